@@ -457,6 +457,78 @@ TEST_F(DefenceTasksTest, AFakeThrowAimsAheadOfTheThrowerAtNobodyAndIsNeverLed) {
     EXPECT_EQ(data->ThrowType, eThrowType::FakeThrow);
 }
 
+// The man with the ball in a run-down gives it up once his runner is out of it or safe on a bag, unless his throw
+// for the run-down is already asked for. The check itself never takes the tree's turn.
+TEST_F(DefenceTasksTest, AChaserWhoseRunnerIsNoLongerRunDownGivesUpTheRunDownUnlessHisThrowIsAskedFor) {
+    Fielder& shortstop = At(ke_Shortstop);
+    Baserunner& runner = *Model().CurrentBatter();
+    auto& check = TaskOf<CanFielderDoRundown>(*shortstop.FielderBT());
+    Model().EnableFieldingMode(true, false, false, false);
+    ASSERT_FALSE(runner.IsSafeAtCurrentBase());
+    const struct {
+        bool holdsBall;
+        bool runnerRunDown;
+        eThrowType throwType;
+        bool givesUp;
+    } cases[] = {
+        {true, true, eThrowType::None, false},       {true, false, eThrowType::None, true},
+        {true, false, eThrowType::OutAttempt, true}, {true, false, eThrowType::RunDownAttempt, false},
+        {false, false, eThrowType::None, false},
+    };
+    for (const auto& c : cases) {
+        const std::string label =
+            fmt::format("ball {} run down {} {}", c.holdsBall, c.runnerRunDown, engine::EnumName(c.throwType));
+        Ball()->SetOwner(c.holdsBall ? &shortstop : nullptr);
+        runner.runDownCoverInfo.reset();
+        if (c.runnerRunDown) {
+            runner.runDownCoverInfo.emplace(eBaseType::ke_FirstBase, eBaseType::ke_SecondBase);
+        }
+        shortstop.runDownCoverInfo =
+            Fielder::RunDownCoverInfo{.NextBase = eBaseType::ke_SecondBase, .RunDownTarget = &runner};
+        shortstop.SetThrowType(c.throwType);
+        EXPECT_EQ(check.OnUpdate(), engine::TaskStatus::Failure) << label;
+        EXPECT_EQ(shortstop.IsCoveringRunDown(), !c.givesUp) << label;
+    }
+    runner.runDownCoverInfo.reset();
+    shortstop.runDownCoverInfo.reset();
+    shortstop.SetThrowType(eThrowType::None);
+}
+
+// A throw to a bag goes to the man nearest it. When another was sent to hold it, the duty passes to the nearest man,
+// who runs to the bag as its cover, and the one first sent is let go.
+TEST_F(DefenceTasksTest, AThrowToABagGoesToTheManNearestItWhoTakesOverItsCoverFromTheOneSentThere) {
+    Fielder& third = At(ke_ThirdBase);
+    Fielder& sent = At(ke_SecondBase);
+    Fielder& nearest = At(ke_Shortstop);
+    const engine::Vec2 bag = Model().GetBasePosition(eBaseType::ke_SecondBase);
+    third.SetPosition({bag.x - 6.0f, 0.0f, bag.y + 14.0f});
+    sent.SetPosition({bag.x + 12.0f, 0.0f, bag.y - 12.0f});
+    nearest.SetPosition({bag.x + 2.0f, 0.0f, bag.y + 2.0f});
+    nearest.FielderBT()->ResetMovement();
+    sent.AssignedBase = eBaseType::ke_SecondBase;
+    sent.FielderBT()->SetRole(eRole::Cover);
+    ASSERT_EQ(FielderDispatcher::GetClosestFielderToBase(Model(), Model().FielderCollection()->GetOtherFielders(&third),
+                                                         eBaseType::ke_SecondBase),
+              &nearest);
+
+    FielderBT& tree = *third.FielderBT();
+    third.RequestThrow(eThrowLocation::ke_SecondBase, eThrowType::OutAttempt);
+    ASSERT_EQ(TaskOf<ComputeThrowDataAction>(tree).OnUpdate(), engine::TaskStatus::Success);
+    ASSERT_NE(tree.GetThrowData(), nullptr);
+    EXPECT_EQ(tree.GetThrowData()->Receiver.Get(), &nearest);
+    EXPECT_EQ(nearest.AssignedBase, eBaseType::ke_SecondBase);
+    EXPECT_EQ(nearest.FielderBT()->GetRole(), eRole::Cover);
+    EXPECT_NE(nearest.FielderBT()->MovementType(), eMovementType::None) << "he stays put instead of going to the bag";
+    EXPECT_EQ(sent.AssignedBase, eBaseType::ke_None);
+    EXPECT_EQ(sent.FielderBT()->GetRole(), eRole::None);
+
+    // Once he is the one sent, the next throw there simply goes to him.
+    third.RequestThrow(eThrowLocation::ke_SecondBase, eThrowType::OutAttempt);
+    ASSERT_EQ(TaskOf<ComputeThrowDataAction>(tree).OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_EQ(tree.GetThrowData()->Receiver.Get(), &nearest);
+    EXPECT_EQ(sent.AssignedBase, eBaseType::ke_None);
+}
+
 TEST_F(DefenceTasksTest, AThrowNotYetMadeWhenTheMatchIsOverIsDroppedRatherThanWaitedFor) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();
