@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "framework/scene/kelm_events.h"
 #include "game/animation/animator/animator_bridge.h"
+#include "game/animation/clips/animation_constants.h"
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/hit_type.h"
@@ -707,6 +708,42 @@ TEST_F(RunnerTiming, AMovingTagIsTheStepBeforeTheFirstWithinReachAndARunnerHomeF
     PlaceOnGround(fielder, at + path * (toBase + 2.0f * tuning.TagRadius()));
     EXPECT_EQ(TagCalculator::ComputeTagWithFielderAndRunnerMoving(fielder, runner).Time, engine::kInfinity);
     runner.SetMaxMovingSpeed(0.0f);
+    runner.SetTargetBase(nullptr);
+}
+
+// In a run-down the chaser may keep the ball when he gets within reach of the point where the runner would start his
+// slide, short of the base on the runner's side, no later than the runner does.
+TEST_F(RunnerTiming, AChaserKeepsTheBallOnlyWhenHeReachesTheRunnersSlidePointFirst) {
+    Runner& runner = OnFirst();
+    Fielder& chaser = *Model().GetFielder(eDefensePosition::ke_SecondBase);
+    const AnimationConstants& animation = *Model().AnimationConstants();
+    const float reach = Tuning(Model()).TagRadius();
+    ASSERT_EQ(chaser.MovementManager().ActualMoveSpeed(), 0.0f) << "the cases take a chaser who waits";
+    const engine::Vec2 first = Ground(BaseAt(ke_FirstBase).GetCenterOfBase());
+    const engine::Vec2 second = Ground(BaseAt(ke_SecondBase).GetCenterOfBase());
+    runner.SetTargetBase(&BaseAt(ke_SecondBase));
+    PlaceOnGround(runner, (first + second) * 0.5f);
+    const float pace = runner.MovingSpeed();
+    runner.SetMovingSpeed(runner.BaserunningSpeed());
+    const engine::Vec2 back = engine::Normalized(first - second);
+    const engine::Vec2 slidePoint = second + back * (animation.SlideDistance() + animation.SlideDistanceDelta());
+    const engine::Vec2 aside(-back.y, back.x);
+
+    const struct {
+        engine::Vec2 stands;
+        bool keeps;
+    } cases[] = {
+        {slidePoint + aside * (reach - 0.1f), true},
+        {slidePoint + aside * (reach + 0.3f), false},
+        // As far beyond the base: the slide is on the runner's side of it.
+        {second - back * (animation.SlideDistance() + animation.SlideDistanceDelta()), false},
+    };
+    for (const auto& c : cases) {
+        PlaceOnGround(chaser, c.stands);
+        EXPECT_EQ(TagCalculator::CanTagRunnerByNotThrowingToBaseInRundown(chaser, runner), c.keeps)
+            << c.stands.x << ", " << c.stands.y;
+    }
+    runner.SetMovingSpeed(pace);
     runner.SetTargetBase(nullptr);
 }
 
