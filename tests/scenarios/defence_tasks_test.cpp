@@ -457,6 +457,65 @@ TEST_F(DefenceTasksTest, AFakeThrowAimsAheadOfTheThrowerAtNobodyAndIsNeverLed) {
     EXPECT_EQ(data->ThrowType, eThrowType::FakeThrow);
 }
 
+// A throw goes where its receiver stands unless the computer runs him somewhere: then it goes where he is bound, or
+// ahead of him on his way when the ball would wait for him there, never past where he is bound. A throw that would
+// take him too far from the bag goes to the bag itself, to nobody, and counts as over-thrown.
+TEST_F(DefenceTasksTest, AThrowLeadsOnlyAManTheComputerRunsNeverPastWhereHeIsBoundAndNotFarFromTheBag) {
+    Fielder& thrower = At(ke_Shortstop);
+    Fielder& receiver = At(ke_SecondBase);
+    const Base& bag = *Model().GetBase(eBaseType::ke_SecondBase);
+    const engine::Vec2 spot = bag.GetXZPosition();
+    Model().EnableFieldingMode(true, false, false, false);
+    Ball()->SetOwner(&thrower);
+    Ball()->AttachToOwner(false);
+    thrower.SetPosition({spot.x - 20.0f, 0.0f, spot.y - 10.0f});
+    FielderBT& tree = *receiver.FielderBT();
+    const auto planFor = [&](engine::Vec2 from, bool overwriteMovement = false) {
+        receiver.SetPosition({from.x, 0.0f, from.y});
+        ThrowPlan plan{.target = spot, .receiver = &receiver};
+        ComputeThrowDataAction::ComputeLeadingThrow(thrower, plan, &bag, overwriteMovement);
+        return plan;
+    };
+
+    // Bound for a spot near the bag, however he is steered but by the computer, he gets it where he stands.
+    const engine::Vec2 near = spot + engine::Vec2(3.0f, 0.0f);
+    for (const eMovementType movement : {eMovementType::None, eMovementType::UserInput}) {
+        tree.SetMovementToPosition({spot.x, 0.0f, spot.y});
+        tree.SetMovementType(movement);
+        const ThrowPlan plan = planFor(near);
+        EXPECT_NEAR(engine::Distance(plan.target, near), 0.0f, 1e-3f) << engine::EnumName(movement);
+        EXPECT_FALSE(plan.isLeadingThrow) << engine::EnumName(movement);
+        EXPECT_EQ(plan.receiver, &receiver) << engine::EnumName(movement);
+        EXPECT_FALSE(Ball()->WasOverThrown());
+    }
+
+    // Run by the computer he is thrown to where he is bound, or on his way there.
+    const engine::Vec2 from = spot + engine::Vec2(12.0f, 0.0f);
+    tree.SetMovementToPosition({spot.x, 0.0f, spot.y});
+    tree.SetCurrentMoveSpeed(receiver.MaxMovingSpeed());
+    const ThrowPlan run = planFor(from);
+    EXPECT_EQ(run.receiver, &receiver);
+    EXPECT_FALSE(Ball()->WasOverThrown());
+    EXPECT_NEAR(engine::Distance(from, run.target) + engine::Distance(run.target, spot), engine::Distance(from, spot),
+                1e-3f)
+        << "off his way";
+    // Running in at full pace from twelve metres he is met on his way, and the catch is timed.
+    EXPECT_TRUE(run.isLeadingThrow);
+    EXPECT_GT(run.catchTime, 0.0f);
+    EXPECT_GT(engine::Distance(run.target, spot), 0.1f);
+
+    // Bound for a spot well off the bag, he is not thrown to at all.
+    const engine::Vec2 away = spot + engine::Vec2(0.0f, Tuning(Model()).LeadingThrowDistanceFromBaseMaxRadius() + 3.0f);
+    tree.SetMovementToPosition({away.x, 0.0f, away.y});
+    const ThrowPlan wide = planFor(away + engine::Vec2(4.0f, 0.0f));
+    EXPECT_NEAR(engine::Distance(wide.target, spot), 0.0f, 1e-3f);
+    EXPECT_EQ(wide.receiver, nullptr);
+    EXPECT_FALSE(wide.isLeadingThrow);
+    EXPECT_TRUE(Ball()->WasOverThrown());
+    tree.ResetMovement();
+    tree.SetCurrentMoveSpeed(0.0f);
+}
+
 // The man with the ball in a run-down gives it up once his runner is out of it or safe on a bag, unless his throw
 // for the run-down is already asked for. The check itself never takes the tree's turn.
 TEST_F(DefenceTasksTest, AChaserWhoseRunnerIsNoLongerRunDownGivesUpTheRunDownUnlessHisThrowIsAskedFor) {
