@@ -30,6 +30,7 @@
 #include "game/fielding/outs/find_out_opportunities.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
+#include "game/fielding/outs/tag_tasks.h"
 #include "game/fielding/outs/timing_cache.h"
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/trees/fielder_bt.h"
@@ -709,6 +710,29 @@ TEST_F(RunnerTiming, AMovingTagIsTheStepBeforeTheFirstWithinReachAndARunnerHomeF
     EXPECT_EQ(TagCalculator::ComputeTagWithFielderAndRunnerMoving(fielder, runner).Time, engine::kInfinity);
     runner.SetMaxMovingSpeed(0.0f);
     runner.SetTargetBase(nullptr);
+}
+
+// A man with the ball next to a runner tries his tag clips; without an animator he has none to try and makes no tag.
+TEST_F(RunnerTiming, AFielderWithTheBallButWithoutAnAnimatorMakesNoTag) {
+    Runner& runner = OnFirst();
+    Fielder& fielder = *Model().GetFielder(eDefensePosition::ke_SecondBase);
+    Model().SetHitType(eHitType::FastGroundBall);
+    Model().SetDeadBallType(eDeadBallType::None);
+    Model().EnableFieldingMode(true, false, false, false);
+    Model().Vozazezi()->SetOwner(&fielder);
+    Model().Vozazezi()->AttachToOwner(false);
+    PlaceOnGround(fielder, runner.GetXZPosition() + engine::Vec2(0.5f, 0.0f));
+    const std::vector<CanFielderTagRunner*> tasks = fielder.FielderBT()->FindTasks<CanFielderTagRunner>();
+    ASSERT_FALSE(tasks.empty());
+    ASSERT_FALSE(runner.IsSafeAtCurrentBase());
+    ASSERT_EQ(tasks.front()->OnUpdate(), engine::TaskStatus::Success) << "no tag clip reaches him at all";
+    fielder.FielderBT()->SetTagData(nullptr);
+
+    // His figure is being put together again.
+    engine::DestroyNow(fielder.AnimatorBridge());
+    ASSERT_EQ(fielder.AnimatorBridge(), nullptr);
+    EXPECT_EQ(tasks.front()->OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_EQ(fielder.FielderBT()->GetTagData(), nullptr);
 }
 
 // In a run-down the chaser may keep the ball when he gets within reach of the point where the runner would start his

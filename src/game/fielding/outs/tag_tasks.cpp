@@ -89,6 +89,10 @@ engine::TaskStatus CanFielderTagRunner::OnUpdate() {
     if (tree.GetTagData()) {
         return engine::TaskStatus::Success;
     }
+    // His clips are read from his animator; while his figure is being built again he has none to tag with.
+    if (_fielder->AnimatorBridge() == nullptr) {
+        return engine::TaskStatus::Failure;
+    }
     Baserunner* runner = FindTarget();
     const bool usesBaseTags = runner != nullptr && CanUseBaseTags();
     if (runner == nullptr || (usesBaseTags && _fielder->CurrentTouchingBase() == eBaseType::ke_None)) {
