@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
 #include "game/ball/types/ball_enums.h"
@@ -116,6 +117,43 @@ TEST_F(Catches, AnErrorIsChargedOnlyWhenTheFailedCatchIsOne) {
         EXPECT_EQ(Model().OfficialScorer()->ErrorRecorded(), isError);
         ASSERT_TRUE(Model().BestCatcher());
         EXPECT_EQ(Model().BestCatcherPosition(), Model().BestCatcher()->DefensivePosition());
+        RunToTheNextPitch();
+    }
+}
+
+// An infielder who drops a ball that an outfielder now goes for leaves the whole defence to be planned again for the
+// outfielder: only he still has catches to make. An outfielder who drops it leaves everybody's plans as they were.
+TEST_F(Catches, ADropByAnInfielderReplansTheDefenceAndOneByAnOutfielderDoesNot) {
+    const std::vector<eDefensePosition> everybody = {
+        eDefensePosition::ke_Pitcher,    eDefensePosition::ke_Catcher,     eDefensePosition::ke_FirstBase,
+        eDefensePosition::ke_SecondBase, eDefensePosition::ke_ThirdBase,   eDefensePosition::ke_Shortstop,
+        eDefensePosition::ke_LeftField,  eDefensePosition::ke_CenterField, eDefensePosition::ke_RightField};
+    struct Case {
+        eDefensePosition droppedBy;
+        bool isReplanned;
+    };
+    for (const Case c : {Case{eDefensePosition::ke_Shortstop, true}, Case{eDefensePosition::ke_CenterField, false}}) {
+        SCOPED_TRACE(engine::EnumName(c.droppedBy));
+        // A drive to the left-centre gap, dropped where the left fielder stands.
+        Hit(90.0f, 22.0f, 62.0f);
+        RunUntil([&] { return engine::Length(Ball().GetXZPosition()) > 68.0f; }, "the ball in the outfield");
+        Fielder& leftFielder = At(eDefensePosition::ke_LeftField);
+        Ball().SetPosition(leftFielder.CatchJoint()->Position());
+
+        Model().DispatchCatchFailed(&At(c.droppedBy), true, false, false);
+
+        ASSERT_EQ(Model().BestCatcher().Get(), &leftFielder);
+        std::vector<eDefensePosition> withCatches;
+        for (const eDefensePosition position : everybody) {
+            if (At(position).HasCatches()) {
+                withCatches.push_back(position);
+            }
+        }
+        if (c.isReplanned) {
+            EXPECT_EQ(withCatches, std::vector<eDefensePosition>{eDefensePosition::ke_LeftField});
+        } else {
+            EXPECT_GT(withCatches.size(), 1u);
+        }
         RunToTheNextPitch();
     }
 }
