@@ -9,6 +9,7 @@
 #include "game/data/teams/team.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/localization/localization_manager.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/types/match_enums.h"
 #include "support/game/database_test.h"
@@ -63,6 +64,27 @@ TEST_F(SavedMatchSummary, ALegendsClubIsPrintedByItsShortName) {
     saved.AwayTeamInfo.Team = eTeam::AL_Classics;
     saved.InningInfo.CurrentInningSide = eInningSide::Top;
     EXPECT_EQ(saved.GetGameInfoString(), "ALCL 0, NLLG 0 - Top 1st");
+}
+
+// Only the first three innings have a suffix of their own; the eleventh to thirteenth and the twenty-first to
+// twenty-third take the common one like every other inning.
+TEST_F(SavedMatchSummary, OnlyTheFirstThreeInningsHaveASuffixOfTheirOwn) {
+    SpeakIn(SystemLanguage::English);
+    const std::pair<int, std::string> suffixes[] = {
+        {0, UILocalization::kDefaultInningAbbrv()},  {1, UILocalization::kFirstInningAbbrv()},
+        {2, UILocalization::kSecondInningAbbrv()},   {3, UILocalization::kThirdInningAbbrv()},
+        {4, UILocalization::kDefaultInningAbbrv()},  {11, UILocalization::kDefaultInningAbbrv()},
+        {12, UILocalization::kDefaultInningAbbrv()}, {13, UILocalization::kDefaultInningAbbrv()},
+        {21, UILocalization::kDefaultInningAbbrv()}, {22, UILocalization::kDefaultInningAbbrv()},
+        {23, UILocalization::kDefaultInningAbbrv()}};
+    for (const auto& [inning, suffix] : suffixes) {
+        EXPECT_EQ(GameInProgress::GetInningSuffix(inning), suffix) << inning;
+    }
+    // The eleventh inning of a saved match.
+    GameInProgress saved;
+    saved.InningInfo.CurrentInning = 10;
+    saved.InningInfo.CurrentInningSide = eInningSide::Top;
+    EXPECT_TRUE(saved.GetGameInfoString().ends_with("Top 11th"));
 }
 
 // Each language picks the singular or plural after a count by its own rule: French counts none as one.

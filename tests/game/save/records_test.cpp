@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/data/teams/zarvo_team_list.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
@@ -403,6 +405,60 @@ TEST_F(SavedRecords, AnEmptiedUnfinishedMatchReadsBackWithoutItsBooksAndACopyOfI
         ASSERT_TRUE(copied.PlayerStats);
         EXPECT_EQ(std::ssize(copied.PlayerStats->PlayerStatRecords()), TeamPlayerStats::kDefaultMaxPlayersPerTeam);
     }
+}
+
+/// The runners of an inning as they stand in its file: a count, then one record a runner under consecutive ids.
+struct InningRunnersByField : IBufferSerializable {
+    static constexpr std::string_view kTypeName = GameInProgress::InningData::kTypeName;
+
+    explicit InningRunnersByField(IBufferDeserializer& reader) {
+        const int count = reader.ReadInt32("d"_id);
+        for (int k = 0; k < count; ++k) {
+            ids.push_back(reader.ReadObject<GameInProgress::RunnerOnBase>("e"_id + k)->RunnerId);
+        }
+    }
+
+    void SerializeToBuffer(IBufferSerializer& /*writer*/) const override {}  // only read
+
+    std::vector<int> ids;
+};
+
+/// The batters that each place in a side's order has used, as they stand in its file: a count a place, then the
+/// batters of place i under ids a hundred apart from those of the next place.
+struct UsedBattersByField : IBufferSerializable {
+    static constexpr std::string_view kTypeName = GameInProgress::TeamData::kTypeName;
+
+    explicit UsedBattersByField(IBufferDeserializer& reader) {
+        for (int slot = 0; slot < GameInProgress::TeamData::kBatterCount; ++slot) {
+            const int count = reader.ReadInt32("f"_id + slot);
+            for (int j = 0; j < count; ++j) {
+                ids[slot].push_back(reader.ReadObject<GameInProgress::UsedBatterInfo>("g"_id + 100 * slot + j)->Id);
+            }
+        }
+    }
+
+    void SerializeToBuffer(IBufferSerializer& /*writer*/) const override {}  // only read
+
+    std::array<std::vector<int>, GameInProgress::TeamData::kBatterCount> ids;
+};
+
+// Saved matches are read by these ids, so they stay where earlier files put them.
+TEST_F(SavedRecords, AnUnfinishedMatchFilesItsRunnersAndEachPlacesBattersUnderTheirOwnIds) {
+    GameInProgress::InningData inning;
+    inning.RunnersOnBase.emplace_back(12, eBaseType::ke_FirstBase, 40);
+    inning.RunnersOnBase.emplace_back(15, eBaseType::ke_ThirdBase, 41);
+    EXPECT_EQ(DecodeRecord<InningRunnersByField>(EncodeRecord(inning))->ids, (std::vector<int>{12, 15}));
+
+    // A starter and two men sent in for him, and a place beside it with one.
+    GameInProgress::TeamData side;
+    for (const int id : {21, 22, 23}) {
+        side.UsedBatters[3].emplace_back().Id = id;
+    }
+    side.UsedBatters[4].emplace_back().Id = 30;
+    std::array<std::vector<int>, GameInProgress::TeamData::kBatterCount> expected{};
+    expected[3] = {21, 22, 23};
+    expected[4] = {30};
+    EXPECT_EQ(DecodeRecord<UsedBattersByField>(EncodeRecord(side))->ids, expected);
 }
 
 // A runner on base is taken up again as one of his side's batters, so a file whose runner never batted for the side
