@@ -14,11 +14,14 @@
 #include "engine/camera/timeline.h"
 #include "engine/camera/timeline_player.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/time/clocks.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/render_settings.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/vozazezi.h"
+#include "game/boot/records/configuration_file.h"
+#include "game/boot/records/global_data.h"
 #include "game/camera/camera_helpers.h"
 #include "game/camera/cutscene/intro_cutscene_camera.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
@@ -37,6 +40,7 @@
 #include "game/online/binary_stream.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/running/runner.h"
+#include "game/stadium/quality_manager.h"
 #include "game/ui/screens/online/menu_remote_calls.h"
 #include "probe/harness/full_match.h"
 #include "support/game/database_test.h"
@@ -469,6 +473,175 @@ TEST_F(CameraManagerTest, OverlappingBlurRampsEndOnTheAuthoredAngle) {
     EXPECT_LT(profile->settings.front().amount, 270.0f);
     RunFrames(20);
     EXPECT_EQ(profile->settings.front().amount, 270.0f);
+}
+
+/// Where the device and the configuration allow the full picture, only a close-up casts contact shadows and darkens
+/// its creases, the batting view draws no depth, and a shot of a cinematic mode fades its motion blur in from nothing.
+TEST_F(CameraManagerTest, AShotChoosesItsEffectsByItsKindAndTheModeItIsTakenIn) {
+    const auto previous = QualityManager::SetQualitySettingsType(QualityManager::eQualitySettingsType::ConsoleB);
+    MainCamera& main = *Cameras().GetMainCamera();
+    auto& shadows = *main.GetComponent<engine::ContactShadowsEffect>();
+    auto& occlusion = *main.GetComponent<engine::AmbientOcclusionEffect>();
+    auto& lens = *main.GetComponent<engine::Camera>();
+    const struct {
+        const char* tag;
+        CameraMode mode;
+        bool closeUp;
+        bool keepsDepth;
+        bool blurFades;
+    } cases[] = {
+        {"NarrowFOVCloseUp", CameraMode::HomeRunSequence, true, true, true},
+        {"Untagged", CameraMode::IntroCutScene, false, true, true},
+        {"WideFOVCloseUp", CameraMode::Fielding, true, true, false},
+        {"Untagged", CameraMode::Fielding, false, true, false},
+        {"WideFOVCloseUp", CameraMode::Bat, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " in " + engine::EnumName(c.mode));
+        engine::Node* shot = engine::CreateNode("Shot");
+        shot->SetTag(c.tag);
+        auto& camera = *shot->AddComponent<engine::VirtualCamera>();
+        camera.priority = -1;
+        const auto profile = std::make_shared<engine::PostProfile>();
+        profile->settings = {{.kind = engine::PostEffectKind::MotionBlur, .amount = 270.0f}};
+        shot->AddComponent<engine::ShotPostEffects>()->profile = profile;
+        shadows.SetEnabled(!c.closeUp);
+        occlusion.SetEnabled(!c.closeUp);
+        lens.depthTexture = true;
+        main.SetCurrentMode(c.mode);
+
+        Cameras().OnVirtualCameraActivatedEvent.Raise(camera);
+        EXPECT_EQ(shadows.IsEnabled(), c.closeUp);
+        EXPECT_EQ(occlusion.IsEnabled(), c.closeUp);
+        EXPECT_EQ(lens.depthTexture, c.keepsDepth);
+        float& blur = profile->settings.front().amount;
+        EXPECT_EQ(blur, c.blurFades ? 0.0f : 270.0f);
+        RunFrame();
+        EXPECT_EQ(blur, c.blurFades ? 13.5f : 270.0f);
+        RunFrames(25);
+        EXPECT_EQ(blur, 270.0f);
+        engine::DestroyNow(shot);
+    }
+    main.SetCurrentMode(CameraMode::Bat);
+    QualityManager::SetQualitySettingsType(previous);
+}
+
+/// The configuration's switch that turns the full picture off, as a start-up file gives it.
+void SwitchOffPostProcessing() {
+    auto switches = std::make_shared<EmbeddedConfigFile>();
+    switches->Config.disablePostProcessing = true;
+    auto* container = GlobalData::Instance()->GetNode().AddComponent<ConfigurationFileContainer>();
+    engine::Reflected::Of(*container).FindField("EmbeddedConfigFile").Set(switches);
+    container->Initialize();
+    engine::Reflected::Of(*GlobalData::Instance())
+        .FindField("_configuration")
+        .Set(engine::Ref<ConfigurationFileContainer>(container));
+}
+
+/// Without the full picture, on a phone's quality or by the configuration, no shot casts contact shadows or darkens
+/// its creases, a shot's own effects keep only their colours, and no blur fades in even in a cinematic mode.
+TEST_F(CameraManagerTest, WithoutTheFullPictureAShotKeepsOnlyItsColoursAndNoCloseUpEffects) {
+    using Quality = QualityManager::eQualitySettingsType;
+    const Quality previous = QualityManager::SetQualitySettingsType(Quality::ConsoleB);
+    MainCamera& main = *Cameras().GetMainCamera();
+    auto& shadows = *main.GetComponent<engine::ContactShadowsEffect>();
+    auto& occlusion = *main.GetComponent<engine::AmbientOcclusionEffect>();
+    auto& lens = *main.GetComponent<engine::Camera>();
+    const struct {
+        const char* why;
+        void (*limit)();
+    } cases[] = {
+        {"a phone's quality", [] { QualityManager::SetQualitySettingsType(Quality::MobileHigh); }},
+        {"the configuration",
+         [] {
+             QualityManager::SetQualitySettingsType(Quality::ConsoleB);
+             SwitchOffPostProcessing();
+         }},
+    };
+    using Kind = engine::PostEffectKind;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.limit();
+        engine::Node* shot = engine::CreateNode("Shot");
+        shot->SetTag("NarrowFOVCloseUp");
+        auto& camera = *shot->AddComponent<engine::VirtualCamera>();
+        camera.priority = -1;
+        const auto profile = std::make_shared<engine::PostProfile>();
+        profile->settings = {{.kind = Kind::Bloom},
+                             {.kind = Kind::ColorGrading, .enabled = false},
+                             {.kind = Kind::MotionBlur, .amount = 270.0f},
+                             {.kind = Kind::Vignette}};
+        shot->AddComponent<engine::ShotPostEffects>()->profile = profile;
+        shadows.SetEnabled(true);
+        occlusion.SetEnabled(true);
+        lens.depthTexture = true;
+        main.SetCurrentMode(CameraMode::IntroCutScene);
+
+        Cameras().OnVirtualCameraActivatedEvent.Raise(camera);
+        EXPECT_FALSE(shadows.IsEnabled());
+        EXPECT_FALSE(occlusion.IsEnabled());
+        EXPECT_FALSE(lens.depthTexture);
+        std::vector<bool> enabled;
+        for (const engine::PostEffectSetting& setting : profile->settings) {
+            enabled.push_back(setting.enabled);
+        }
+        EXPECT_EQ(enabled, (std::vector{false, true, false, false}));
+        RunFrames(2);
+        EXPECT_EQ(profile->Find(Kind::MotionBlur)->amount, 270.0f);
+        engine::DestroyNow(shot);
+    }
+    main.SetCurrentMode(CameraMode::Bat);
+    QualityManager::SetQualitySettingsType(previous);
+}
+
+/// The configuration's switch puts out every effect of the level's foremost volume on the default layer, and leaves
+/// the volumes behind it and those of other layers alone.
+TEST_F(CameraManagerTest, TheConfigurationPutsOutOnlyTheForemostVolumeOfTheLevel) {
+    const auto volume = [](const char* name, float priority, int layer) {
+        engine::Node* node = engine::CreateNode(name);
+        node->SetLayer(layer);
+        auto* volume = node->AddComponent<engine::PostVolume>();
+        volume->priority = priority;
+        volume->sharedProfile = std::make_shared<engine::PostProfile>();
+        volume->sharedProfile->settings = {{.kind = engine::PostEffectKind::Bloom},
+                                           {.kind = engine::PostEffectKind::ColorGrading}};
+        return volume;
+    };
+    const auto lit = [](const engine::PostVolume* volume) {
+        return std::ranges::count_if(volume->sharedProfile->settings, &engine::PostEffectSetting::enabled);
+    };
+    engine::PostVolume* behind = volume("Behind", 1.0f, 0);
+    engine::PostVolume* foremost = volume("Foremost", 2.0f, 0);
+    engine::PostVolume* elsewhere = volume("Elsewhere", 5.0f, 3);
+
+    // Without the switch the level keeps its picture.
+    Cameras().SetupPostProcessingVolume();
+    EXPECT_EQ(lit(foremost), 2);
+
+    SwitchOffPostProcessing();
+    Cameras().SetupPostProcessingVolume();
+    EXPECT_EQ(lit(foremost), 0);
+    EXPECT_EQ(lit(behind), 2);
+    EXPECT_EQ(lit(elsewhere), 2);
+}
+
+/// Coming back to the batting view from a certain home run lets the player pause again, a return from any other view
+/// leaves the pause as it was, and a reset of the play's camera puts the clock back to the configured pace.
+TEST_F(CameraManagerTest, TheBattingViewAfterACertainHomeRunAllowsThePauseAndAResetRestoresThePace) {
+    MainCamera& main = *Cameras().GetMainCamera();
+    BallGameModel& match = *BallGameModel::Instance();
+    for (const auto& [from, allowed] : {std::pair{CameraMode::Injury, false}, std::pair{CameraMode::NoDoubter, true}}) {
+        SCOPED_TRACE(engine::EnumName(from));
+        match.SetIsPauseButtonPressAllowed(false);
+        main.SetCurrentMode(from);
+        main.ChangeMode(CameraMode::Bat);
+        EXPECT_EQ(main.CurrentMode(), CameraMode::Bat);
+        EXPECT_EQ(match.IsPauseButtonPressAllowed(), allowed);
+    }
+
+    engine::Time::SetScale(0.25f);
+    match.OnCameraTransitionReset.Raise(false);
+    EXPECT_EQ(engine::Time::Scale(), GlobalData::Instance()->GetConfigAutoPlayTimeScaleValue());
 }
 
 /// Each change of mode applies its own entry alone, switching on what an entry lists both ways, and nothing once the
