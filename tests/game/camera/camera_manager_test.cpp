@@ -25,6 +25,7 @@
 #include "game/camera/camera_helpers.h"
 #include "game/camera/cutscene/intro_cutscene_camera.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
+#include "game/camera/effects/camera_transitions.h"
 #include "game/camera/free_camera.h"
 #include "game/camera/main_camera.h"
 #include "game/camera/spline/camera_spline_manager.h"
@@ -788,6 +789,34 @@ TEST_F(CameraManagerTest, AResetOfThePlayStopsTheCameraFlightsAndTheAmbientOcclu
     const engine::Vec3 stoppedAt = flown->GetNode().Position();
     RunFrames(30);
     EXPECT_EQ(flown->GetNode().Position(), stoppedAt);
+}
+
+/// The main camera freezes its last picture for the match's reset and fades from it at the play reset only while its
+/// fade is switched on; switched off, there is nothing to wait for and nothing fades.
+TEST_F(CameraManagerTest, TheMainCameraFreezesAndFadesForAResetOnlyWhileItsFadeIsOn) {
+    MainCamera& main = *Cameras().GetMainCamera();
+    auto& fade = *main.GetComponent<PlayResetTransitionCamera>();
+    BallGameModel& match = *BallGameModel::Instance();
+
+    fade.SetEnabled(false);
+    EXPECT_FALSE(main.StartRoutine(main.PlayResetTransitionInit()).IsRunning());
+    match.OnPlayReset.Raise(false, false);
+    RunFrames(3);
+    EXPECT_FALSE(fade.IsNeeded());
+
+    fade.SetEnabled(true);
+    const engine::RoutineHandle freeze = main.StartRoutine(main.PlayResetTransitionInit());
+    EXPECT_TRUE(freeze.IsRunning());
+    RunFrames(3);
+    EXPECT_FALSE(freeze.IsRunning());
+    EXPECT_TRUE(fade.IsNeeded());
+    EXPECT_EQ(fade.BlendValue(), 1.0f);
+    RunFrames(30);
+    EXPECT_EQ(fade.BlendValue(), 1.0f) << "the frozen picture waits for the reset";
+
+    match.OnPlayReset.Raise(false, false);
+    RunFrames(40);
+    EXPECT_FALSE(fade.IsNeeded());
 }
 
 /// A match of one device at its first pitch, with a note of each change of view.
