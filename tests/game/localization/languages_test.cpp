@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/core/settings.h"
 #include "engine/core/text/text_format.h"
 #include "engine/core/text/unicode.h"
 #include "engine/scene/call.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/injuries/injury_enums.h"
 #include "game/data/teams/localize_division_and_league.h"
@@ -244,6 +246,35 @@ TEST_F(Languages, LabelScriptsFillTheirLabelsOnceAndADivisionOutsideTheTwoKnownI
               UILocalization::kSeasonHubDivisionAlWest());
     EXPECT_EQ(LocalizeDivisionAndLeague::GetLocalizedDivisionAndLeague(unplaced),
               UILocalization::kSeasonHubDivisionNlEast());
+}
+
+// A load notes its language in the preferences and has every label under the interface read its text again, so a
+// screen that stands while the language changes shows the new texts at once.
+TEST_F(Languages, ALoadIsNotedInThePreferencesAndTheStandingLabelsReadTheirTextsAgain) {
+    engine::Global<SystemLocale>().name = "en_US";
+    LocalizationManager& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    engine::Node& screen = *engine::CreateNode("Screen");
+    screen.AddComponent<engine::UiRoot>();
+    engine::Label& shown = *engine::CreateNode("Back", &screen)->AddComponent<engine::Label>();
+    shown.SetKey("PromptBack");
+    engine::Label& loose = *engine::CreateNode("Loose")->AddComponent<engine::Label>();
+    loose.SetKey("PromptBack");
+    RunFrames(2);
+    ASSERT_EQ(shown.Text(), "Back");
+    int loads = 0;
+    engine::TextTable::Get().OnLoaded.Add(&screen, [&loads] { ++loads; });
+
+    manager.SetOverrideLanguage(SystemLanguage::French);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(engine::Global<engine::Settings>().GetString("Language"), "French");
+    EXPECT_EQ(shown.Text(), UILocalization::kPromptBack());
+    EXPECT_NE(shown.Text(), "Back");
+    // Only what stands under the interface hears of it.
+    EXPECT_EQ(loose.Text(), "Back");
+
+    // Asking for the language that is loaded loads nothing.
+    manager.SetOverrideLanguage(SystemLanguage::French);
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(Languages, AFileIsReadLineByLineAndAMalformedLineDefinesNothing) {
