@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/ui/selection/ui_kit_extensions.h"
@@ -79,6 +80,117 @@ TEST_F(TextStepper, AtAnEndItStopsOrWrapsAndReportsTheStepEitherWay) {
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(stepper->GetDataIndex(102), 2);
     EXPECT_EQ(stepper->GetDataIndex(7), -1);
+}
+
+/// A text stepper with both arrows, their icons, the two backings and the focus marker.
+class DressedTextStepper : public ContentTest {
+protected:
+    DressedTextStepper() {
+        WriteResource("dressed_row.json", R"({
+          "type": "Template", "name": "Row",
+          "components": [{"type": "UITextStepper", "_dataField": "Value", "_descriptionField": "Title",
+                          "IndicatorBacking": "Backing", "DescriptionBacking": "TitleBacking",
+                          "FocusedRowIcon": "Marker",
+                          "Prev": {"Indicator": "Prev", "IndicatorIcon": "Prev/Icon", "NormalState": "prev",
+                                   "SelectState": "prev_lit", "IconNormalState": "prev_icon",
+                                   "IconSelectState": "prev_icon_lit"},
+                          "Next": {"Indicator": "Next", "IndicatorIcon": "Next/Icon", "NormalState": "next",
+                                   "SelectState": "next_lit", "IconNormalState": "next_icon",
+                                   "IconSelectState": "next_icon_lit"}}],
+          "children": [{"name": "Value", "components": [{"type": "Label"}]},
+                       {"name": "Title", "components": [{"type": "Label"}]},
+                       {"name": "Backing", "components": [{"type": "Sprite"}]},
+                       {"name": "TitleBacking", "components": [{"type": "Sprite"}]},
+                       {"name": "Marker", "components": [{"type": "Sprite"}]},
+                       {"name": "Prev", "components": [{"type": "Sprite"}],
+                        "children": [{"name": "Icon", "components": [{"type": "Sprite"}]}]},
+                       {"name": "Next", "components": [{"type": "Sprite"}],
+                        "children": [{"name": "Icon", "components": [{"type": "Sprite"}]}]}]
+        })");
+        row = engine::InstantiateTemplate("dressed_row.json");
+        stepper = row->GetComponent<UITextStepper>();
+        std::vector<CommonButtonData> choices(4);
+        for (int i = 0; i < 4; ++i) {
+            choices[i].Uid = i;
+            choices[i].Label = "choice " + std::to_string(i);
+        }
+        stepper->SetData(choices);
+    }
+
+    engine::Widget& WidgetAt(const char* path) const { return *row->Find(path)->GetComponent<engine::Widget>(); }
+    const std::string& SpriteAt(const char* path) const {
+        return row->Find(path)->GetComponent<engine::Sprite>()->SpriteName();
+    }
+
+    engine::Node* row = nullptr;
+    UITextStepper* stepper = nullptr;
+};
+
+// A step that cannot move leaves its lit arrow lit; one that moves, or wraps, puts the arrow back to normal. A row
+// that was never set steps back to its first entry, or round to its last.
+TEST_F(DressedTextStepper, AnArrowGoesBackToNormalOnlyWhenItsStepMovedTheRow) {
+    using Event = UIStepper::StepperEvent;
+    struct Case {
+        const char* name;
+        int from;
+        bool isLooping;
+        Event step;
+        int to;
+        bool isStillLit;
+    };
+    const Case cases[] = {
+        {"next at the end", 3, false, Event::eNext, 3, true},
+        {"next at the end, looping", 3, true, Event::eNext, 0, false},
+        {"next inside", 1, false, Event::eNext, 2, false},
+        {"back at the start", 0, false, Event::ePrev, 0, true},
+        {"back at the start, looping", 0, true, Event::ePrev, 3, false},
+        {"back from no entry", -1, false, Event::ePrev, 0, false},
+        {"back from no entry, looping", -1, true, Event::ePrev, 3, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        stepper->SetIsLooping(one.isLooping);
+        // The base keeps an index without showing it, as a row has before its screen sets it.
+        stepper->UIStepper::SetValue(one.from);
+        stepper->SetIndicatorState(one.step, UIStepper::StepperIndicatorState::eActive);
+        stepper->ChangeValue(one.step);
+        EXPECT_EQ(stepper->GetValue(true), one.to);
+        EXPECT_EQ(stepper->DataField()->Text(), "CHOICE " + std::to_string(one.to));
+        const bool isNext = one.step == Event::eNext;
+        EXPECT_EQ(SpriteAt(isNext ? "Next" : "Prev"),
+                  std::string(isNext ? "next" : "prev") + (one.isStillLit ? "_lit" : ""));
+        EXPECT_EQ(SpriteAt(isNext ? "Next/Icon" : "Prev/Icon"),
+                  std::string(isNext ? "next_icon" : "prev_icon") + (one.isStillLit ? "_lit" : ""));
+    }
+}
+
+TEST_F(DressedTextStepper, ItsRowTakesTheFocusedOrUnfocusedColoursAndShowsItsMarkerOnlyWhileFocused) {
+    const auto shade = [](int r, int g, int b) { return engine::Color{r / 256.0f, g / 256.0f, b / 256.0f, 1.0f}; };
+    const engine::Color white = shade(255, 255, 255);
+    const engine::Color blue = shade(18, 35, 69);
+    const engine::Color black{0.0f, 0.0f, 0.0f, 1.0f};
+    struct Expected {
+        const char* path;
+        engine::Color focused;
+        engine::Color unfocused;
+    };
+    const Expected widgets[] = {
+        {"Prev", white, shade(139, 139, 139)},
+        {"Next", white, shade(139, 139, 139)},
+        {"Prev/Icon", black, shade(68, 76, 89)},
+        {"Next/Icon", black, shade(68, 76, 89)},
+        {"Backing", blue, shade(68, 76, 89)},
+        {"TitleBacking", white, shade(105, 105, 105)},
+        {"Title", blue, white},
+    };
+    for (const bool isFocused : {true, false, true}) {
+        isFocused ? stepper->OnItemFocused() : stepper->OnItemUnFocused();
+        EXPECT_EQ(row->Find("Marker")->IsActive(), isFocused);
+        for (const Expected& widget : widgets) {
+            EXPECT_EQ(WidgetAt(widget.path).GetColor(), isFocused ? widget.focused : widget.unfocused)
+                << widget.path << (isFocused ? " focused" : " unfocused");
+        }
+    }
 }
 
 TEST_F(ContentTest, ASliderShowsBothItsArrowsWhenMadeAndWhenItLosesTheFocus) {
