@@ -658,6 +658,36 @@ TEST_F(MenuFramework, ASliderKeepsItsValueInBoundsAndShowsItRoundedHalfToEven) {
     }
 }
 
+// The steps up sound; held against its end, the slider stays there and goes on reporting its value at every step.
+TEST_F(MenuFramework, ASliderHeldAgainstItsEndStaysThereAndKeepsReportingEveryStep) {
+    engine::InstantiateTemplate("audio/audio_scripts.json");
+    UISettingSlider& slider = *ShowSheet().GetComponentInChildren<UISettingSlider>();
+    UIKitExtensions::SetSelectedObject(&slider.GetNode(), 0);
+    slider.SetValue(0.8f);
+    RunFrames(2);
+    std::vector<float> reported;
+    slider.OnValueChanged.Add(&slider, [&reported](const UIElementValue* value) {
+        reported.push_back(dynamic_cast<const UIElement::FloatValue&>(*value).Value);
+    });
+    const auto isSounding = [] {
+        return UISound::IsPlaying(UISound::SoundType::eSelect, UISound::SoundEvent::eVolume);
+    };
+    bool wasSounding = false;
+    Hold(Key::Right);
+    while (reported.empty() || reported.back() < 1.0f) {
+        RunFrame();
+        wasSounding = wasSounding || isSounding();
+    }
+    const std::size_t toTheEnd = reported.size();
+    EXPECT_TRUE(wasSounding) << "the steps up start the volume sound";
+    RunUntil([&reported, toTheEnd] { return reported.size() >= toTheEnd + 5; }, "steps past the end");
+    Hold(Key::Right, false);
+    EXPECT_GE(toTheEnd, 4u) << testing::PrintToString(reported);
+    EXPECT_TRUE(std::ranges::is_sorted(reported)) << testing::PrintToString(reported);
+    EXPECT_EQ(std::ranges::count(reported, 1.0f), static_cast<long>(reported.size() - toTheEnd) + 1);
+    EXPECT_EQ(slider.Value(), 1.0f);
+}
+
 // The volumes of the pause menu's settings are set while the game's clock stands still.
 TEST_F(MenuFramework, ASliderRepeatsAHeldDirectionWhileTheGameIsStopped) {
     UISettingSlider& slider = *ShowSheet().GetComponentInChildren<UISettingSlider>();
