@@ -8,6 +8,9 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/ui/models/model_mgr.h"
+#include "game/ui/models/popup_model.h"
+#include "game/ui/popups/popup_ui_view.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/button_stepper.h"
 #include "game/ui/steppers/tab_stepper_ui_view.h"
@@ -162,6 +165,23 @@ TEST_F(DressedTextStepper, AnArrowGoesBackToNormalOnlyWhenItsStepMovedTheRow) {
         EXPECT_EQ(SpriteAt(isNext ? "Next/Icon" : "Prev/Icon"),
                   std::string(isNext ? "next_icon" : "prev_icon") + (one.isStillLit ? "_lit" : ""));
     }
+}
+
+// The alert for a lost controller takes the directions that the pads send; a tap on an arrow still steps the row.
+TEST_F(DressedTextStepper, UnderTheControllerAlertDirectionsAreIgnoredButTapsStep) {
+    PopupModel& popups = ModelMgr::Instance().Popup();
+    popups.SetIsTrc(true);
+    popups.SetViewSilent(engine::CreateNode("Alert")->AddComponent<PopupUIView>());
+    ASSERT_TRUE(popups.IsControllerDisconnectPopupOpen());
+    stepper->SetValue(1);
+    stepper->OnDirectionalInput(eInputQuadrant::Right);
+    EXPECT_EQ(stepper->GetValue(true), 1);
+    stepper->OnNextTap();
+    EXPECT_EQ(stepper->GetValue(true), 2);
+    popups.SetViewSilent(nullptr);
+    popups.SetIsTrc(false);
+    stepper->OnDirectionalInput(eInputQuadrant::Right);
+    EXPECT_EQ(stepper->GetValue(true), 3);
 }
 
 TEST_F(DressedTextStepper, ItsRowTakesTheFocusedOrUnfocusedColoursAndShowsItsMarkerOnlyWhileFocused) {
