@@ -36,6 +36,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/fielding/base.h"
@@ -71,6 +72,7 @@
 #include "game/ui/screens/hud/hud_controls_view.h"
 #include "game/ui/screens/hud/hud_events_view.h"
 #include "game/ui/screens/hud/hud_models.h"
+#include "game/ui/screens/hud/hud_player_cards.h"
 #include "game/ui/screens/hud/hud_player_views.h"
 #include "game/ui/screens/hud/hud_score_views.h"
 #include "game/ui/screens/hud/hud_trackers.h"
@@ -216,6 +218,43 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     EXPECT_EQ(halves, halvesBegun) << "every half inning after the first starts with a reset";
     EXPECT_GT(checked, 10);
     EXPECT_GT(staminaChanges, 10) << "the pitchers' stamina hardly moved from one reset to the next";
+}
+
+// Outside the season modes the batter's card names last season and shows the stored figures alone: what he does in
+// this match shows only in the line for today, which his first time up leaves empty.
+TEST_F(HudOfAMatch, AnExhibitionBattersCardShowsLastSeasonsFiguresAndTodaysLineApart) {
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 2});
+    int firstTimesUp = 0;
+    int laterTimesUp = 0;
+    match.OnPitchStarted.Add(this, [&] {
+        const HUDCurrentBatterView* card = engine::FindComponent<HUDCurrentBatterView>();
+        const std::shared_ptr<BatterEntry> batter = match.GetCurrentBatterEntry();
+        if (card == nullptr || !batter) {
+            return;
+        }
+        const std::shared_ptr<PlayerStats> stored = PlayerDataManager::Instance()->GetPlayerStats(batter->PlayerId());
+        const std::string name = InitialAndLastName(*batter->PlayerData());
+        EXPECT_EQ(card->fullName->Text(), name);
+        EXPECT_EQ(card->transition->Text(), UILocalization::kLastSeason()) << name;
+        EXPECT_EQ(card->stat1->Text(),
+                  fmt::format("{}: {}", UILocalization::kBatterStatsAvg(), stored ? stored->GetAVGasString() : ".000"))
+            << name;
+        EXPECT_EQ(card->stat2->Text(), fmt::format("{}: {}", UILocalization::kBatterStatsHr(),
+                                                   stored ? stored->GetTotalStat(eStats::HomeRuns) : 0))
+            << name;
+        if (batter->FirstAtBat) {
+            ++firstTimesUp;
+            EXPECT_EQ(card->secondStats->Text(), "") << name;
+            return;
+        }
+        ++laterTimesUp;
+        const std::shared_ptr<PlayerStats> today =
+            GameSetup::Current().GetTeamPlayerStats(match.GetOffenseSide())->GetPlayerStatsRecord(batter->PlayerId());
+        EXPECT_EQ(card->secondStats->Text(), HUDPlayerCards::TodaysLine(*today)) << name;
+    });
+    RunUntil([&match] { return match.IsGameOver(); }, "the end of the match", 40 * 60 * probe::kFramesPerSecond);
+    EXPECT_GT(firstTimesUp, 9);
+    EXPECT_GT(laterTimesUp, 0) << "no batter came up a second time";
 }
 
 // What the session reports during a match reaches the HUD at its next frame, one report a frame: a failed connection
