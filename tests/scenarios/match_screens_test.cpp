@@ -952,11 +952,15 @@ TEST_F(MatchScreens, TheBoxScoreOfTheMatchBeingPlayedListsEachSlotsMenInOrderAnd
     const LineupCard& battingCard = *match.GetLineup(batting);
     ASSERT_FALSE(battingCard.GetAvailableBatters().empty());
     const std::shared_ptr<PlayerData> starter = match.GetCurrentBatter();
+    ASSERT_GE(battingCard.GetAvailableBatters().size(), 2U);
     const std::shared_ptr<PlayerData> pinchHitter = battingCard.GetAvailableBatters().front();
+    const std::shared_ptr<PlayerData> secondPinchHitter = battingCard.GetAvailableBatters().at(1);
     PressAndSettle(engine::Key::Escape);
     ASSERT_TRUE(IsShown(UIScreenID::ePauseMenu));
     // As the substitution screens of the pause do.
     match.ReplaceBatter(pinchHitter);
+    // And hits for him in turn, so that the other club's table is two lines the shorter.
+    match.ReplaceBatter(secondPinchHitter);
 
     // No button of the pause menu opens it; its view-game option asks the pause flow for it in this way.
     const auto open = [this] {
@@ -984,7 +988,7 @@ TEST_F(MatchScreens, TheBoxScoreOfTheMatchBeingPlayedListsEachSlotsMenInOrderAnd
             // The man now in the pinch hitter's slot is listed under the one he batted for.
             const std::shared_ptr<PlayerData> inTheSlot =
                 card.GetCurrentBatterEntry(static_cast<int>(slot))->PlayerData();
-            EXPECT_EQ(starters[slot].name, InitialAndLastName(inTheSlot == pinchHitter ? *starter : *inTheSlot))
+            EXPECT_EQ(starters[slot].name, InitialAndLastName(inTheSlot == secondPinchHitter ? *starter : *inTheSlot))
                 << "slot " << slot;
             const BoxScoreLine& line = starters[slot];
             ASSERT_EQ(line.figures.size(), 11U);
@@ -1002,8 +1006,21 @@ TEST_F(MatchScreens, TheBoxScoreOfTheMatchBeingPlayedListsEachSlotsMenInOrderAnd
             ASSERT_NE(std::next(starterLine), lines.end());
             EXPECT_EQ(std::next(starterLine)->role, "PH") << "the pinch hitter follows the man he batted for";
             EXPECT_EQ(std::next(starterLine)->name, InitialAndLastName(*pinchHitter));
+            ASSERT_NE(std::next(starterLine, 2), lines.end());
+            EXPECT_EQ(std::next(starterLine, 2)->role, "PH");
+            EXPECT_EQ(std::next(starterLine, 2)->name, InitialAndLastName(*secondPinchHitter));
         } else {
             EXPECT_EQ(lines.size(), 9U);
+            // Under the shorter table there is only room, down to where the other club's pitchers start.
+            int fillers = 0;
+            for (const engine::Node* row : table->GetNode().FindDescendant("Rows")->Children()) {
+                if (row->IsActive() && row->GetComponentsInChildren<engine::Label>(true).front()->Text().empty()) {
+                    ++fillers;
+                    EXPECT_EQ(row->GetComponent<engine::Widget>()->GetColor().a, 0.0f)
+                        << "a striped line without a man";
+                }
+            }
+            EXPECT_EQ(fillers, 2);
         }
     }
 

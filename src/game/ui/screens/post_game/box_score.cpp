@@ -198,6 +198,11 @@ void BoxScoreTable::AddRow(const Cells& cells) {
 void BoxScoreTable::FillInWithBlankRows(int count) {
     for (int i = 0; i < count; ++i) {
         AddRow({});
+        // During the match the shorter table only leaves room, so that the pitchers of both clubs start at the same
+        // height: a striped line would read as a man without a name.
+        if (gameStatus == GameStatus::CurrentGame) {
+            _rows.back()->GetComponent<engine::Widget>()->SetColor(engine::kClear);
+        }
     }
 }
 
