@@ -132,7 +132,7 @@ private:
 };
 
 // Each side is offered its own standard uniform and the alternates, and a uniform of the whole menu is marked where
-// it stands among them; the other side's standard uniform is not offered, so it marks the side's own.
+// it stands among them, a locked one too; the other side's standard uniform is not offered, so it marks the side's own.
 TEST_F(ClubPanel, EachSideListsItsOwnUniformsWithTheChosenOneMarked) {
     const struct {
         bool isHome;
@@ -140,15 +140,14 @@ TEST_F(ClubPanel, EachSideListsItsOwnUniformsWithTheChosenOneMarked) {
         std::vector<int> listed;
         std::vector<bool> marks;
     } cases[] = {
-        {true, 3, {kHomeId, 2, 3}, {false, false, true}},
-        {true, kHomeId, {kHomeId, 2, 3}, {true, false, false}},
-        {false, kHomeId, {kAwayId, 2, 3}, {true, false, false}},
-        {false, 3, {kAwayId, 2, 3}, {false, false, true}},
+        {true, 3, {kHomeId, 2, 3}, {false, false, true}},        {true, kHomeId, {kHomeId, 2, 3}, {true, false, false}},
+        {false, kHomeId, {kAwayId, 2, 3}, {true, false, false}}, {false, 3, {kAwayId, 2, 3}, {false, false, true}},
+        {true, 2, {kHomeId, 2, 3}, {false, true, false}},
     };
     for (const auto& side : cases) {
         SCOPED_TRACE(fmt::format("{} side, uniform {}", side.isHome ? "home" : "away", side.selectedId));
         panel->SetPanelState(PlayerState::eUniformNav);
-        panel->SetUniformMenu(Club(), side.isHome, side.selectedId);
+        panel->SetUniformMenu(Club(), Device::LocalPadDevice1, side.isHome, side.selectedId);
         RunFrame();
         EXPECT_EQ(ListedIds(), side.listed);
         EXPECT_EQ(Marks(), side.marks);
@@ -165,7 +164,7 @@ TEST_F(ClubPanel, EachSideListsItsOwnUniformsWithTheChosenOneMarked) {
 // locked uniform cannot be chosen, and choosing it sounds an error and changes nothing.
 TEST_F(ClubPanel, ALockedUniformIsShownWithItsNoticeButCannotBeChosen) {
     panel->SetPanelState(PlayerState::eUniformNav);
-    panel->SetUniformMenu(Club(), true, kHomeId);
+    panel->SetUniformMenu(Club(), Device::LocalPadDevice1, true, kHomeId);
     RunFrame();
     ASSERT_EQ(ListedIds(), (std::vector{kHomeId, 2, 3}));
     EXPECT_FALSE(Shown("Lock"));
@@ -197,7 +196,7 @@ TEST_F(ClubPanel, TheStateShowsTheClubOrItsUniformsAndHidingClosesTheList) {
     EXPECT_FALSE(Shown("Uniforms"));
 
     panel->SetPanelState(PlayerState::eUniformNav);
-    panel->SetUniformMenu(Club(), false, kAwayId);
+    panel->SetUniformMenu(Club(), Device::LocalPadDevice1, false, kAwayId);
     RunFrame();
     EXPECT_FALSE(Shown("Description"));
     EXPECT_TRUE(Shown("Uniforms"));
@@ -262,6 +261,17 @@ TEST_F(ClubPanel, OnlyTheClubsOwnLogoComesBackWhenThePanelIsShownAgain) {
     RunFrame();
     EXPECT_EQ(LogosShown(), 1) << "the club's own logo";
 
+    // The random entry names no club and so has no logo of its own.
+    panel->SetDescription(Club());
+    RunFrame();
+    EXPECT_EQ(LogosShown(), 0);
+    EXPECT_EQ(Text("Description/Name"), UILocalization::kRandomizeTeam());
+    panel->SetPanelVisibility(false);
+    panel->SetPanelVisibility(true);
+    RunFrame();
+    EXPECT_EQ(LogosShown(), 0);
+
+    panel->SetDescription(kings);
     panel->ResetDescription();
     RunFrame();
     EXPECT_EQ(LogosShown(), 0);

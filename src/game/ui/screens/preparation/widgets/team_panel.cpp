@@ -27,7 +27,7 @@ namespace {
 
 constexpr engine::Color kEmptyTeamPanelColor{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Vec3 kUniformButtonDelta{0.0f, -115.0f, 0.0f};
-constexpr float kUniformScrollSeconds = 0.1f;
+constexpr float kScrollingDuration = 0.1f;
 constexpr int kUniformListSlots = 3;
 
 }  // namespace
@@ -77,6 +77,7 @@ void TeamPanel::OnCreate() {
     SetPlayerName("", engine::kWhite);
     SetPanelState(PlayerState::eTeamNav);
     SetLockInfoPanelVisibility(false);
+    _currentDevice = Device::Invalid;
 }
 
 void TeamPanel::OnDestroy() {
@@ -130,7 +131,10 @@ void TeamPanel::SetDescription(const TeamData* team, const Logo& logo) {
 }
 
 void TeamPanel::SetDescription(const TeamData& team) {
-    const Logo& logo = TeamAssets::Instance()->Teams().at(engine::ToInt(team.Team())).Logo3D();
+    // The random entry names no club, and a club may be missing from the art: such an entry shows no logo.
+    const auto& art = TeamAssets::Instance()->Teams();
+    const int club = engine::ToInt(team.Team());
+    const Logo logo = club >= 0 && club < std::ssize(art) ? art[club].Logo3D() : nullptr;
     SetDescription(&team, logo);
     _logo3DPrefab = logo;
 }
@@ -238,18 +242,31 @@ void TeamPanel::SetGamerTag(const std::string& tag, std::shared_ptr<engine::Text
     }
 }
 
-void TeamPanel::SetUniformMenu(const TeamData& team, bool isHome, int selectedId) {
+void TeamPanel::SetUniformMenu(const TeamData& team, Device device, bool isHome, int selectedId, bool) {
     ResetUniformMenu();
     _uniformScrollList = std::make_unique<UIScrollList<UniformSelectionData>>(*_uniformPanel, *_uniformRendererPrefab,
                                                                               kUniformListSlots, kUniformButtonDelta);
     _uniformScrollList->SetData(UniformsForSide(team.UniformsData(), isHome));
-    _uniformScrollList->ScrollingDuration = kUniformScrollSeconds;
+    _uniformScrollList->ScrollingDuration = kScrollingDuration;
     _uniformScrollList->OnScrollListEvent.Add(this, &TeamPanel::OnScrollListEvent);
-    _uniformScrollList->SetSelectedIndex(SidePositionOfUniform(selectedId));
-    SetVisualUniformSelection(SidePositionOfUniform(selectedId));
+    const int selected = SidePositionOfUniform(selectedId);
+    _uniformScrollList->SetSelectedIndex(selected);
+    _uniformNav.clear();
+    const auto& rows = _uniformScrollList->Renderers();
+    for (const auto& row : rows) {
+        _uniformNav.push_back({&row->GetNode()});
+    }
+    // The side's uniform is marked whether or not it is locked; only a choice made in the list is refused.
+    for (int place = 0; place < std::ssize(rows); ++place) {
+        if (auto* row = dynamic_cast<UIUniformRenderer*>(rows[place].Get())) {
+            row->SetSelected(place == selected);
+        }
+    }
+    _currentDevice = device;
 }
 
 void TeamPanel::ResetUniformMenu() {
+    _uniformNav.clear();
     if (_uniformScrollList) {
         std::exchange(_uniformScrollList, nullptr)->Invalidate();
     }
@@ -257,10 +274,14 @@ void TeamPanel::ResetUniformMenu() {
 
 void TeamPanel::SetVisualUniformSelection(int index) const {
     const auto& entries = _uniformScrollList->Data();
+    const auto& rows = _uniformScrollList->Renderers();
     if (index >= 0 && index < std::ssize(entries) && entries[index].IsLocked) {
+        // A locked uniform is never shown as chosen, and the side keeps the one it had.
+        if (auto* row = index < std::ssize(rows) ? dynamic_cast<UIUniformRenderer*>(rows[index].Get()) : nullptr) {
+            row->SetSelected(false);
+        }
         return;
     }
-    const auto& rows = _uniformScrollList->Renderers();
     for (int place = 0; place < std::ssize(rows); ++place) {
         if (auto* row = dynamic_cast<UIUniformRenderer*>(rows[place].Get())) {
             row->SetSelected(place == index);

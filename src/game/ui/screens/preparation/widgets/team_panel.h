@@ -56,7 +56,8 @@ public:
     void ResetRankedDescription() const;
     void SetGamerTag(const std::string& tag, std::shared_ptr<engine::Texture> picture) const;
 
-    void SetUniformMenu(const TeamData& team, bool isHome, int selectedId);
+    /// The list takes the focus through the device's own selection, so the focus flag changes nothing.
+    void SetUniformMenu(const TeamData& team, Device device, bool isHome, int selectedId, bool withFocus = true);
     void ResetUniformMenu();
     void SetVisualUniformSelection(int index) const;
     /// Null and -1 for a uniform that is not listed.
@@ -98,7 +99,11 @@ private:
     engine::Ref<engine::Picture> _gamerTagTexture;
     engine::Ref<engine::Renderer> _panelRenderer;
 
+    /// The device that last opened the uniform list.
+    Device _currentDevice = Device::Invalid;
     std::unique_ptr<UIScrollList<UniformSelectionData>> _uniformScrollList;
+    /// Each entry of the open list as a row of its own, for the selection controllers to move through.
+    std::vector<std::vector<engine::Node*>> _uniformNav;
     Logo _logo3DPrefab;
     engine::Ref<engine::Node> _instantiatedLogo;
     TeamSide _teamSideValue = TeamSide::None;
