@@ -6,10 +6,15 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
+#include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/stats/player_stats.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
+#include "game/match/records/game_mode.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/setup/game_setup.h"
+#include "game/stadium/stadium_scoreboard.h"
 #include "probe/harness/full_match.h"
 #include "support/game/scenario_test.h"
 
@@ -76,6 +81,41 @@ TEST_F(ParkScoreboard, RunsOfTheLateExtraInningsTakeTheLastCellInTurn) {
     EXPECT_EQ(HomeCell(9).Text(), "3");
     EXPECT_EQ(Text("HomeRuns"), std::to_string(score.GetTotalTeamRuns(TeamSide::Home)));
     EXPECT_FALSE(HomeCell(8).GetNode().IsActive()) << "an inning without runs stays blank";
+}
+
+// An exhibition shows the players' whole records; the online, demo and derby matches keep none, so every figure
+// reads nothing.
+TEST_F(ParkScoreboard, OnlyModesThatKeepRecordsShowThePlayersFigures) {
+    StadiumScoreboard& board = *engine::FindNode("StadiumScoreboard")->GetComponent<StadiumScoreboard>();
+    const PlayerDataManager& players = *PlayerDataManager::Instance();
+    const PlayerStats& batter = *players.GetPlayerStats(model.GetCurrentBatter()->Id());
+    const PlayerStats& pitcher = *players.GetPlayerStats(model.GetCurrentPitcher()->Id());
+    const PlayerStats& leadOff =
+        *players.GetPlayerStats(model.GetOffenseLineup()->GetCurrentBatterEntry(0)->PlayerData()->Id());
+    const struct {
+        eGameMode mode;
+        std::string average, homeRuns, earnedRuns, walksAndHits, strikeOuts, leadOffAverage;
+    } cases[] = {
+        {eGameMode::Exhibition, batter.GetAVGasString(), std::to_string(batter.GetTotalStat(eStats::HomeRuns)),
+         pitcher.GetERAasString(), pitcher.GetWHIPasString(),
+         std::to_string(pitcher.GetTotalStat(eStats::StrikeOutsThrown)), leadOff.GetAVGasString()},
+        {eGameMode::Ranked, ".000", "0", "0.00", "0.00", "0", ".000"},
+        {eGameMode::Friendly, ".000", "0", "0.00", "0.00", "0", ".000"},
+        {eGameMode::Demo, ".000", "0", "0.00", "0.00", "0", ".000"},
+        {eGameMode::Derby, ".000", "0", "0.00", "0.00", "0", ".000"},
+    };
+    for (const auto& match : cases) {
+        SCOPED_TRACE(engine::EnumName(match.mode));
+        GameSetup::Current().SetGameMode(match.mode);
+        board.UpdatePanels();
+        EXPECT_EQ(Text("AVG"), match.average);
+        EXPECT_EQ(Text("HR"), match.homeRuns);
+        EXPECT_EQ(Text("ERA"), match.earnedRuns);
+        EXPECT_EQ(Text("WHIP"), match.walksAndHits);
+        EXPECT_EQ(Text("SO"), match.strikeOuts);
+        EXPECT_EQ(Text("Average0"), match.leadOffAverage);
+    }
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
 }
 
 }  // namespace
