@@ -11,12 +11,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/panel.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/main_flow.h"
 #include "game/characters/parts/player_references.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
@@ -507,6 +509,56 @@ TEST_F(MatchPreparation, AnExchangeOfPositionsByTheOnlineOpponentIsMadeOnTheRows
 
     peer.RPC_ModifyLineup_FieldingSwap("ML_Lineup_99");
     EXPECT_EQ(first.data->Position, otherPosition) << "a row that the panel does not have";
+}
+
+// The online opponent's side follows his calls: back takes back his readiness, and the screen moves on only once he
+// is ready again, while his scrolling of the bench changes nothing here.
+TEST_F(MatchPreparation, TheLineupsWaitForAnOpponentWhoTookBackHisReadinessAndMoveOnWhenHeIsReadyAgain) {
+    OpenLineups();
+    ModifyLineupVariables& script = UIScreenFactory::ModifyLineupViewInstance()->MenuVariables();
+    ASSERT_TRUE(script.RightVariables().IsSideReady()) << "the computer's side is ready from the start";
+    PreparationRemoteCalls& peer = *engine::FindComponent<PreparationRemoteCalls>();
+    peer.RPC_ModifyLineup_BackPressed();
+    EXPECT_FALSE(script.RightVariables().IsSideReady());
+
+    Tap(Key::P);
+    ASSERT_TRUE(script.LeftVariables().IsSideReady());
+    peer.RPC_ModifyLineup_ScrollBench(1);
+    RunSeconds(1.0f);
+    EXPECT_EQ(MainFlow::Current(), eExhibitionModifyLineupContext) << "the opponent is not ready";
+    EXPECT_TRUE(script.LeftVariables().IsSideReady());
+
+    peer.RPC_ModifyLineup_SetSideReady();
+    RunUntil([] { return MainFlow::Current() != eExhibitionModifyLineupContext; }, "the way into the match");
+    EXPECT_EQ(MainFlow::Current(), eInGameSetupContext);
+}
+
+// The ranked countdown steps once a second of real time. At zero the own side is made ready and the screen moves on;
+// without a link it stops where it is and readies nobody.
+TEST_F(MatchPreparation, TheLineupsCountdownReadiesTheOwnSideAtZeroAndStopsWithoutALink) {
+    const auto shown = [] {
+        const engine::Node* seconds = engine::FindNode("Countdown/Seconds");
+        return seconds != nullptr ? seconds->GetComponent<engine::Label>()->Text() : std::string("no countdown");
+    };
+    OpenLineups();
+    ModifyLineupVariables& script = UIScreenFactory::ModifyLineupViewInstance()->MenuVariables();
+    script.StartRankedTimer();
+    RunSeconds(3.0f);
+    EXPECT_EQ(shown(), "30");
+    EXPECT_FALSE(script.LeftVariables().IsSideReady());
+
+    MultiplayerManager::Shared().IsConnected = true;
+    script.StartRankedTimer();
+    RunSeconds(10.5f);
+    EXPECT_EQ(shown(), "20");
+    RunSeconds(19.0f);
+    EXPECT_EQ(shown(), "1");
+    EXPECT_FALSE(script.LeftVariables().IsSideReady());
+    RunUntil([&script] { return script.LeftVariables().IsSideReady(); }, "the own side forced ready");
+    EXPECT_EQ(shown(), "0");
+    MultiplayerManager::Shared().IsConnected = false;
+    RunUntil([] { return MainFlow::Current() != eExhibitionModifyLineupContext; }, "the way into the match");
+    EXPECT_EQ(MainFlow::Current(), eInGameSetupContext);
 }
 
 // The computer's side has its starter in the match before the person has chosen his. The person's bullpen opens with
