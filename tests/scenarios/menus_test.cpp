@@ -477,6 +477,35 @@ TEST_F(Menus, SettingsChangedAndTakenAwayByTheStartScreenAreKept) {
     EXPECT_EQ(MainOptions().CpuDifficulty(), eAiDifficulty::Hard);
 }
 
+// A resolution is remembered for each window mode, and for the one that the screen shows as it is left, though the
+// window was in the other while the resolution was chosen.
+TEST_F(Menus, AResolutionIsKeptForTheWindowModeShownBesideItAndTheOtherModeKeepsItsOwn) {
+    probe::BootToMainMenu(*this);
+    ASSERT_FALSE(engine::Global<engine::Screen>().fullScreen);
+    OpenSettings();
+    probe::ClickNode(*this, "Resolution/Prev");
+    BackToMainMenu();
+    const std::optional<int> windowed = BootSettingsManager::Resolution(eWindowMode::Windowed);
+    ASSERT_TRUE(windowed.has_value());
+    ASSERT_FALSE(BootSettingsManager::Resolution(eWindowMode::Fullscreen).has_value());
+
+    OpenSettings();
+    probe::ClickNode(*this, "WindowMode/Next");
+    probe::ClickNode(*this, "Resolution/Prev");
+    const std::string chosen = engine::FindNode("Resolution/Value")->GetComponent<engine::Label>()->Text();
+    BackToMainMenu();
+    const std::optional<int> fullScreen = BootSettingsManager::Resolution(eWindowMode::Fullscreen);
+    ASSERT_TRUE(fullScreen.has_value());
+    EXPECT_NE(*fullScreen, *windowed);
+    EXPECT_EQ(BootSettingsManager::Resolution(eWindowMode::Windowed), windowed);
+    EXPECT_EQ(MainOptions().WindowMode(), eWindowMode::Fullscreen);
+    EXPECT_EQ(MainOptions().ResolutionSelection(), *fullScreen);
+    OpenSettings();
+    EXPECT_EQ(engine::FindNode("Resolution/Value")->GetComponent<engine::Label>()->Text(), chosen);
+    BackToMainMenu();
+    engine::Global<engine::Screen>().fullScreen = false;
+}
+
 TEST_F(Menus, TheResolutionChosenOutlastsARestart) {
     const auto renderScale = [] { return engine::Global<engine::RenderQuality>().renderScale; };
     probe::BootToMainMenu(*this);
