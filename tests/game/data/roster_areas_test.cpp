@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
 #include "game/data/players/player_data.h"
 #include "game/data/roster/player_areas.h"
 #include "game/save/format/record_file.h"
@@ -47,6 +52,32 @@ TEST(RosterAreas, TheFirstAreaRecordedStaysUntilItIsForgotten) {
     EXPECT_FALSE(areas.Forget(*player));
 }
 
+// The debug log tells what was recorded and what refused, the area's name in a column of its own.
+TEST(RosterAreas, EveryChangeAndEveryRefusalIsLogged) {
+    std::vector<std::string> lines;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { lines.emplace_back(entry.text); });
+    const PlayerPtr player = PlayerNumbered(7);
+    const std::string name = player->ToString();
+    RosterAreas areas;
+    areas.Set(*player, Bench);
+    areas.Set(*player, Starter);
+    areas.Forget(*player);
+    areas.Forget(*player);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Setting RosterArea to Bench   for " + name,
+                                               "RosterArea already set to Bench   for " + name + ". Ignoring Starter",
+                                               "Clearing RosterArea for " + name + ". Had value? True",
+                                               "Clearing RosterArea for " + name + ". Had value? False"}));
+}
+
+TEST(RosterAreas, InvertingTradesTheTopAreaForTheBottomAndLeavesTheRestAlone) {
+    const std::vector<std::pair<eRosterArea, eRosterArea>> cases = {
+        {Minors, Starter}, {Reserve, Bench}, {Bench, Reserve}, {Starter, Minors}, {None, None}, {Count, Count}};
+    for (const auto [area, inverted] : cases) {
+        EXPECT_EQ(RosterAreaExt::Invert(area), inverted) << engine::EnumName(area);
+        EXPECT_EQ(RosterAreaExt::IsValid(area), area != None && area != Count) << engine::EnumName(area);
+    }
+}
+
 TEST(RosterAreas, StoredFormIsTheCountThenEachIdAndAreaUnderIndexedIds) {
     RosterAreas areas;
     areas.Set(*PlayerNumbered(7), Starter);
@@ -89,6 +120,20 @@ TEST(RosterAreaQ, ServesTheHighestAreaFirstAndEachAreaInArrivalOrder) {
     EXPECT_EQ(served, listed);
     EXPECT_EQ(area, None);
     EXPECT_EQ(player, nullptr);
+}
+
+TEST(RosterAreaQ, AQueueFromLowToHighServesTheMinorsFirst) {
+    const PlayerPtr starter = PlayerNumbered(1);
+    const PlayerPtr rookie = PlayerNumbered(2);
+    RosterAreaQ queue(true);
+    queue.Push(Starter, starter);
+    queue.Push(Minors, rookie);
+    eRosterArea area = None;
+    PlayerPtr player;
+    ASSERT_TRUE(queue.TryPop(area, player));
+    EXPECT_EQ(area, Minors);
+    EXPECT_EQ(player, rookie);
+    EXPECT_EQ(queue.Count(), 1);
 }
 
 TEST(RosterAreaQ, RemovingAPlayerEmptiesEveryAreaAndNamesTheLowest) {
