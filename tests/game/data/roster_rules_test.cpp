@@ -1206,6 +1206,41 @@ TEST_F(RosterRules, PlayersBelowTheGoalAreaAreOfferedFromTheHighestAreaFirstAndA
               (Places{{reserve->Id(), eRosterArea::Minors, eRosterArea::Reserve}}));
 }
 
+// A pitcher brought onto the bench from the reserves is the one bench player to send away; at home on the bench he
+// is one of them all.
+TEST_F(RosterRules, APitcherMovedOntoTheBenchFromBelowIsTheOnlyBenchPlayerToDeactivate) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const CompleteRosterQueries& query = roster->Query;
+    const PlayerPtr pitcher = roster::FirstOf(roster->ReservePitchers());
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_TRUE(roster->Utils.RemoveFromReserves(*pitcher));
+    roster->Utils.AddToBench(*pitcher);
+
+    const PlayerList atHome = query.FindBenchToDeactivate();
+    EXPECT_GT(atHome.size(), 1u);
+    EXPECT_TRUE(roster::Contains(atHome, pitcher));
+
+    roster->OriginalRosterArea().Set(*pitcher, eRosterArea::Reserve);
+    EXPECT_EQ(query.FindBenchToDeactivate(), PlayerList{pitcher});
+}
+
+// Batters are called up to play a place in the order: a catcher is never one of them, nor a pitcher.
+TEST_F(RosterRules, ARookieBatterIsCalledUpForAPlaceInTheOrderButNeverACatcherOrAPitcher) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerList candidates = roster->Query.FindRookieCandidateBatters();
+    bool sawCatcher = false;
+    for (const int playerId : roster->Minors()) {
+        const PlayerPtr rookie = roster::Player(playerId);
+        const eZarvoTeamPosition position = rookie->NaturalPosition();
+        sawCatcher = sawCatcher || position == Catcher;
+        const bool fieldsInTheOrder = position == FirstBase || position == SecondBase || position == ThirdBase ||
+                                      position == Shortstop || position == LeftField || position == CenterField ||
+                                      position == RightField || position == DesignatedHitter;
+        EXPECT_EQ(roster::Contains(candidates, rookie), fieldsInTheOrder) << engine::EnumName(position);
+    }
+    EXPECT_TRUE(sawCatcher) << "the club's minor leaguers should hold a catcher";
+}
+
 // A starter whose bench holds one healthy man, of whatever position, gives that man his place.
 TEST_F(RosterRules, AStarterGivesHisPlaceToTheOnlyManOnTheBenchWhateverHisPosition) {
     constexpr auto kOrder = eDatabaseLineupOrder::NL_RightHanded;
@@ -1341,6 +1376,44 @@ TEST_F(RosterRulesInAFranchise, AStarterIsReplacedOnlyByAHealthyBenchPlayer) {
     ASSERT_FALSE(Players().GetPlayerInjury(sameKind->Id())->On10DayList());
     roster->Utils.AddToDL(*sameKind, eDLType::DL_10_Day);
     EXPECT_TRUE(Players().GetPlayerInjury(sameKind->Id())->On10DayList());
+}
+
+// Each hurt man is listed once, where he stands: a batter of every lineup once with his roles, a pitcher by his slot,
+// a reserve among the reserves.
+TEST_F(RosterRulesInAFranchise, EachInjuredPlayerIsListedOnceInTheListOfHisPlace) {
+    const auto roster =
+        Database().GetZarvoTeam(eTeam::HRB, TheSeason().RosterType())->GetCompleteRosterData(kFullRosterSize);
+    const CompleteRosterQueries& query = roster->Query;
+    const auto batters = roster->Batters(eDatabaseLineupOrder::NL_RightHanded, false);
+    const auto everywhere = std::ranges::find_if(batters, [&](const ZarvoTeam::LineupEntry& entry) {
+        return std::ranges::all_of(kLineupOrders,
+                                   [&](eDatabaseLineupOrder order) { return roster->IsBatter(order, entry.PlayerId); });
+    });
+    ASSERT_NE(everywhere, batters.end());
+    const PlayerPtr batter = roster::Player(everywhere->PlayerId);
+    const ZarvoTeam::PitcherInfo& pitcherEntry = roster->Pitchers().back();
+    const PlayerPtr pitcher = roster::Player(pitcherEntry.PlayerId);
+    const int reserve = roster->ReserveIds().front();
+    EXPECT_TRUE(query.GetInjuredActiveBatters().empty());
+    EXPECT_TRUE(query.GetInjuredActivePitchers().empty());
+    EXPECT_TRUE(query.GetInjuredReservePlayers().empty());
+    Hurt(batter->Id());
+    Hurt(pitcher->Id());
+    Hurt(reserve);
+
+    const auto injuredBatters = query.GetInjuredActiveBatters();
+    ASSERT_EQ(injuredBatters.size(), 1u);
+    EXPECT_EQ(injuredBatters.front().ToString(), query.GetBatterRosterInfo(batter)->ToString());
+
+    const auto injuredPitchers = query.GetInjuredActivePitchers();
+    ASSERT_EQ(injuredPitchers.size(), 1u);
+    EXPECT_EQ(injuredPitchers.front().Player, pitcher);
+    EXPECT_EQ(injuredPitchers.front().Rotation, pitcherEntry.RotationPosition);
+    EXPECT_EQ(injuredPitchers.front().Position,
+              ZarvoTeamPositionExt::GetPitcherPosition(pitcherEntry.RotationPosition));
+
+    ASSERT_EQ(query.GetInjuredReservePlayers().size(), 1u);
+    EXPECT_EQ(query.GetInjuredReservePlayers().front()->Id(), reserve);
 }
 
 // Any injury counts, even one that puts nobody on a list; a hurt reserve is injured but not on the active roster.
