@@ -1206,6 +1206,24 @@ TEST_F(RosterRules, PlayersBelowTheGoalAreaAreOfferedFromTheHighestAreaFirstAndA
               (Places{{reserve->Id(), eRosterArea::Minors, eRosterArea::Reserve}}));
 }
 
+// Everyone whose area is on record waits in the queue of that area, in the order recorded.
+TEST_F(RosterRules, ARecordOfAreasFillsTheQueueAreaByAreaInTheOrderRecorded) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const PlayerPtr starter = roster::Player(roster->Batters(eDatabaseLineupOrder::FIRST, false).front().PlayerId);
+    const PlayerPtr reserve = roster::Player(roster->ReserveIds().front());
+    const PlayerPtr benchPlayer = roster::Player(roster->Bench(true).front().PlayerId);
+    RosterAreas areas;
+    areas.Set(*starter, eRosterArea::Bench);
+    areas.Set(*reserve, eRosterArea::Minors);
+    areas.Set(*benchPlayer, eRosterArea::Bench);
+
+    RosterAreaQ queue(false);
+    queue.AddRange(areas);
+    EXPECT_EQ(queue[eRosterArea::Bench], (PlayerList{starter, benchPlayer}));
+    EXPECT_EQ(queue[eRosterArea::Minors], PlayerList{reserve});
+    EXPECT_EQ(queue.Count(), 3);
+}
+
 // A pitcher brought onto the bench from the reserves is the one bench player to send away; at home on the bench he
 // is one of them all.
 TEST_F(RosterRules, APitcherMovedOntoTheBenchFromBelowIsTheOnlyBenchPlayerToDeactivate) {
