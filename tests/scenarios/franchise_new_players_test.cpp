@@ -250,6 +250,30 @@ TEST_F(FranchiseNewPlayers, FreeAgencyTakesEveryNewPlayerAndBackLeavesTheFranchi
 
 /// A newer roster on the content server than the franchise's, with no club's pictures: the start downloads it, and the
 /// lineups, which show a club's downloaded pictures where there are any, take its new players in without a fault.
+// In a postseason each rebuild of the lineups dims the import's prompt, even once the
+// prompt is shown.
+TEST_F(FranchiseNewPlayers, TheLineupsDimTheImportsPromptInAPostseason) {
+    probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL});
+    RunSeconds(1.0f);
+    OpenLineups();
+    ManageRostersHubLineupsView& view = Lineups();
+    const auto dimmed = [&view] {
+        const auto* prompts = view.UIView()->GetNode().GetComponentInChildren<NavbarManager>();
+        return prompts != nullptr && prompts->IsLocked(InputUtils::eInput::UI_LeftBumper);
+    };
+    ASSERT_FALSE(dimmed());
+    const eGameMode before = GameSetup::Current().GameMode();
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    view.UpdateScreen();
+    EXPECT_TRUE(dimmed()) << "after a rebuild";
+    view.UIView()->ShowImportHint(true);
+    EXPECT_TRUE(dimmed()) << "once the prompt is shown";
+    GameSetup::Current().SetGameMode(before);
+    view.UpdateScreen();
+    view.UIView()->ShowImportHint(true);
+    EXPECT_FALSE(dimmed()) << "in a franchise";
+}
+
 TEST_F(FranchiseNewPlayers, ARosterDownloadedWithoutPicturesIsTakenInByTheLineups) {
     const int older =
         probe::StartFranchise(*this, {.seasonType = eSeasonType::Short, .team = eTeam::SOL}).ActiveRosterVersion;

@@ -487,6 +487,19 @@ TEST_F(RosterEditors, TheLineupsShowTheRightRatingsOnlyWhileAPlayerIsPickedForAS
     EXPECT_FALSE(shows("RightDetails")) << "a pick while the details are closed";
 }
 
+// Set aside while another page takes its place, the lineups page is hidden rather than closed, and only that once.
+TEST_F(RosterEditors, TheLineupsPageSetAsideIsHiddenOnceInsteadOfClosed) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    ManageRostersHubLineupsUIView& page = *OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups).UIView();
+    page.SetDeactivateOnClose(true);
+    page.DestroyThisObject();
+    RunFrames(2);
+    ASSERT_NE(Lineups().UIView(), nullptr);
+    EXPECT_FALSE(page.GetNode().IsActive());
+    EXPECT_FALSE(page.DeactivatesOnClose()) << "a second close closes it";
+}
+
 // One place of the page stepper shows each club's lineup as the club plays, with the designated hitter or without.
 // The stepper names the page, so the upper list has no title of its own; the lower one is the bench or the bullpen.
 TEST_F(RosterEditors, OnePlaceOfTheStepperShowsEachClubsLineupWithOrWithoutTheDesignatedHitter) {

@@ -159,6 +159,8 @@ void ManageRostersHubLineupsComponent::OpenNewPlayersPage() {
     view->SuspendInput();
     if (ManageRostersHubLineupsUIView* page = view->UIView()) {
         page->EnableButtonColliders(false, false);
+        // The lineups come back once the import is done with.
+        page->SetDeactivateOnClose(true);
     }
     if (MenuUIViewManager::Instance().Instantiate(eElementID::FranchiseImportNewPlayerOptionsMenu, true) == nullptr) {
         view->EnableInput(true);

@@ -5,6 +5,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
@@ -63,6 +64,7 @@ ENGINE_TYPE(ManageRostersHubLineupsUIView, SubstitutionBaseVariables) {
     ENGINE_FIELD(_rightStickStepper);
     ENGINE_FIELD(DeactivateOnClose);
     type.Method("ToggleDetails", &Script::ToggleDetails);
+    type.Method("DestroyThisObject", &Script::DestroyThisObject);
 }
 
 ENGINE_TYPE(ManageRostersHubLineupsUIController, MenuUIController) {}
@@ -351,6 +353,26 @@ void ManageRostersHubLineupsUIView::ShowImportHint(bool isShown) const {
     } else {
         prompts->RemoveNavbar(InputUtils::eInput::UI_LeftBumper);
     }
+    // Showing the prompt unlocks it.
+    UpdateScreen();
+}
+
+void ManageRostersHubLineupsUIView::UpdateScreen() const {
+    if (GameSetup::Current().GameMode() != eGameMode::Postseason) {
+        return;
+    }
+    if (const auto* prompts = GetNode().GetComponentInChildren<NavbarManager>()) {
+        prompts->LockNavbar(InputUtils::eInput::UI_LeftBumper);
+    }
+}
+
+void ManageRostersHubLineupsUIView::DestroyThisObject() {
+    if (DeactivateOnClose) {
+        DeactivateOnClose = false;
+        GetNode().SetActive(false);
+        return;
+    }
+    engine::Destroy(&GetNode());
 }
 
 void ManageRostersHubLineupsUIView::CloseRightCard() {

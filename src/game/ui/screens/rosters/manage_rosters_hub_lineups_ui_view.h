@@ -41,6 +41,12 @@ public:
     void CloseRightCard();
     /// The left bumper's prompt, which imports a newer roster into a franchise, shows only while there is one.
     void ShowImportHint(bool isShown) const;
+    /// After each rebuild of the lists: in a postseason the import's prompt is dimmed.
+    void UpdateScreen() const;
+    /// Closes the page; one that is only set aside for a while is hidden instead, once.
+    void DestroyThisObject();
+    bool DeactivatesOnClose() const { return DeactivateOnClose; }
+    void SetDeactivateOnClose(bool deactivate) { DeactivateOnClose = deactivate; }
 
     const Rows& LineupRows() const { return _lineupRows; }
     const Rows& BenchRows() const { return _benchRows; }

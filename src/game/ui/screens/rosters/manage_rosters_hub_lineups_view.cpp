@@ -332,6 +332,7 @@ void ManageRostersHubLineupsView::UpdateScreen() {
     }
     if (_uiView) {
         _uiView->Init(_lineup, LowerRecords());
+        _uiView->UpdateScreen();
     }
     DisplayPlayerData();
     SetCurrentListHeader();
