@@ -487,6 +487,40 @@ TEST_F(RosterEditors, TheLineupsShowTheRightRatingsOnlyWhileAPlayerIsPickedForAS
     EXPECT_FALSE(shows("RightDetails")) << "a pick while the details are closed";
 }
 
+// A bench player taken off the lower list closes its gap; put back he stands at its foot at his natural position.
+TEST_F(RosterEditors, ABenchPlayerTakenOffTheListAndPutBackStandsAtItsFootAtHisNaturalPosition) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    ManageRostersHubLineupsView& view = OpenEditor(eManageGlobalRostersHubLineupsContext, 0, &Lineups);
+    const ManageRostersHubLineupsUIView& page = *view.UIView();
+    const auto benchIds = [&page] {
+        std::vector<int> ids;
+        for (const auto& row : page.BenchRows()) {
+            ids.push_back(row->data->PlayerId);
+        }
+        return ids;
+    };
+    std::vector<int> before = benchIds();
+    ASSERT_GE(before.size(), 3u);
+    const int first = page.BenchRows().front()->data->PlayerId;
+    ASSERT_GT(first, 0);
+
+    view.RemovePlayerFromBench(first);
+    RunFrames(2);
+    before.erase(before.begin());
+    EXPECT_EQ(benchIds(), before);
+
+    view.AddPlayerToBench(first);
+    RunFrames(2);
+    before.push_back(first);
+    EXPECT_EQ(benchIds(), before);
+    const RostersPlayerData& added = *page.BenchRows().back()->data;
+    EXPECT_EQ(added.Position, PlayerDataManager::Instance()->GetPlayerData(first)->NaturalPosition());
+
+    view.RemovePlayerFromBench(-12345);
+    EXPECT_EQ(benchIds(), before) << "a player who is not there";
+}
+
 // Set aside while another page takes its place, the lineups page is hidden rather than closed, and only that once.
 TEST_F(RosterEditors, TheLineupsPageSetAsideIsHiddenOnceInsteadOfClosed) {
     probe::BootToMainMenu(*this);

@@ -366,6 +366,19 @@ void ManageRostersHubLineupsUIView::UpdateScreen() const {
     }
 }
 
+void ManageRostersHubLineupsUIView::AddToBench(const std::shared_ptr<RostersPlayerData>& data) {
+    if (!data || !_benchRowTemplate) {
+        return;
+    }
+    std::shared_ptr<RostersPlayerData> record = data->Copy();
+    record->Position = record->NaturalPosition;
+    AddToSection(record, *_benchRowTemplate, _benchRows);
+}
+
+void ManageRostersHubLineupsUIView::RemoveFromBench(const RostersPlayerData& data) {
+    RemoveFromSection(data, _benchRows);
+}
+
 void ManageRostersHubLineupsUIView::DestroyThisObject() {
     if (DeactivateOnClose) {
         DeactivateOnClose = false;

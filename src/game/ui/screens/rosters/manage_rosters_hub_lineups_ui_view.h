@@ -45,6 +45,9 @@ public:
     void UpdateScreen() const;
     /// Closes the page; one that is only set aside for a while is hidden instead, once.
     void DestroyThisObject();
+    /// A row at the foot of the lower list, showing the player at his natural position.
+    void AddToBench(const std::shared_ptr<RostersPlayerData>& data);
+    void RemoveFromBench(const RostersPlayerData& data);
     bool DeactivatesOnClose() const { return DeactivateOnClose; }
     void SetDeactivateOnClose(bool deactivate) { DeactivateOnClose = deactivate; }
 

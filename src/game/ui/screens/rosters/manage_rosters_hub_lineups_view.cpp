@@ -338,6 +338,30 @@ void ManageRostersHubLineupsView::UpdateScreen() {
     SetCurrentListHeader();
 }
 
+void ManageRostersHubLineupsView::AddPlayerToBench(int playerId) {
+    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(playerId);
+    if (!player) {
+        return;
+    }
+    auto record = RosterEditorRows::FillPlayerData(playerId, player->NaturalPosition());
+    _bench.push_back(record);
+    if (_uiView) {
+        _uiView->AddToBench(record);
+    }
+}
+
+void ManageRostersHubLineupsView::RemovePlayerFromBench(int playerId) {
+    const auto found =
+        std::ranges::find_if(_bench, [playerId](const auto& record) { return record->PlayerId == playerId; });
+    if (found == _bench.end()) {
+        return;
+    }
+    if (_uiView) {
+        _uiView->RemoveFromBench(**found);
+    }
+    _bench.erase(found);
+}
+
 bool ManageRostersHubLineupsView::CanSwap(const RostersPlayerData& /*data*/, bool /*silently*/) const {
     return !_isPlayerSwapAnimPlaying && UIScreenFactory::GenericPopupViewInstance<UIScreenView>() == nullptr;
 }

@@ -54,6 +54,9 @@ public:
     void HandlePageStep(int direction);
     void SetLineupFilterTypeInternal(eLineupType type);
     void UpdateScreen();
+    /// Shows one more player under the bench, or one fewer; the club's roster is not changed by either.
+    void AddPlayerToBench(int playerId);
+    void RemovePlayerFromBench(int playerId);
     bool CanSwap(const RostersPlayerData& data, bool silently) const;
     bool CanStartSwap(const RostersPlayerData& data, bool silently) const { return CanSwap(data, silently); }
     /// Applies a swap; true when the rows are to exchange their records themselves.
