@@ -6,6 +6,8 @@
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/localization/localization_manager.h"
@@ -359,6 +361,54 @@ TEST_F(Bracket, AfterASweepTheNextAdvanceRestsBothClubsPlaysOutTheRoundAndSeedsT
     const std::vector<int> games = GamesOfEverySeries();
     Run(_postseason->SimToNextGame(), "the advance after the final");
     EXPECT_EQ(GamesOfEverySeries(), games);
+}
+
+TEST_F(Bracket, OneGameOfASeriesIsSimulatedOnlyOnceItsFeedersAreDecidedAndNeverAfterItIsDecided) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    ASSERT_TRUE(Series(eLeague::American, WildCardSeries)->IsComplete());
+    const auto other = Series(eLeague::American, DivisionSeries, 1);
+    ASSERT_NE(other, _postseason->GetUserSeries());
+    ASSERT_EQ(other->GamesPlayed(), 0);
+    ExpectError("child1 series isn't complete yet!");
+
+    struct Refused {
+        std::shared_ptr<PostseasonSeries> series;
+        const char* why;
+    };
+    for (const Refused& refused : {Refused{Series(eLeague::American, WildCardSeries), "already decided"},
+                                   Refused{Series(eLeague::American, ChampionshipSeries), "its feeders are open"},
+                                   Refused{_postseason->GetVexaSeries(), "the whole bracket is open"}}) {
+        const std::vector<int> games = GamesOfEverySeries();
+        Run(refused.series->SimulateNextGame(*_postseason), refused.why);
+        EXPECT_EQ(GamesOfEverySeries(), games) << refused.why;
+    }
+
+    Run(other->SimulateNextGame(*_postseason), "a game of the other division series");
+    EXPECT_EQ(other->GamesPlayed(), 1);
+    EXPECT_EQ(_postseason->GetUserSeries()->GamesPlayed(), 0);
+}
+
+TEST_F(Bracket, APostseasonEntersTheInjuriesOfEveryClubItSimulatesAndTakesNoneOverWhenGivenNone) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    ZarvoPlayerInjuryList& injuries = *_postseason->GetInjuries();
+    const int hurt = PlayerDataManager::Instance()
+                         ->GetPlayerIdsByTeam(Slot(eLeague::National, ePostseasonSlot::WestDivision))
+                         .front();
+    const engine::DateTime day = _postseason->GameTime();
+    InjuryRecords ofAllStars{std::make_shared<PlayerInjury>(hurt, eInjury::HamstringStrain, eBodySide::None,
+                                                            eInjurySeverity::Severe, 10.0f, day)};
+
+    // Unlike a season's, a postseason's all-star teams are clubs like any other.
+    _postseason->UpdateInjuriesFromSimGame(eTeam::AL_AllStar, ofAllStars, day);
+    EXPECT_EQ(injuries.GetInjury(hurt), ofAllStars.front());
+    EXPECT_TRUE(_postseason->GetNewlyInjuredList().empty()) << "no notice for another club's man";
+
+    const int before = injuries.Count();
+    _postseason->InitInjuries(nullptr);
+    EXPECT_EQ(injuries.Count(), before);
+    EXPECT_EQ(injuries.GetInjury(hurt), ofAllStars.front());
 }
 
 TEST_F(Bracket, TheSixteenManPostseasonRestsNobody) {
