@@ -6,7 +6,9 @@
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/injuries/injury_tunables.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/team_player_injuries.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
 #include "game/data/teams/team_extension.h"
@@ -409,6 +411,44 @@ TEST_F(Bracket, APostseasonEntersTheInjuriesOfEveryClubItSimulatesAndTakesNoneOv
     _postseason->InitInjuries(nullptr);
     EXPECT_EQ(injuries.Count(), before);
     EXPECT_EQ(injuries.GetInjury(hurt), ofAllStars.front());
+}
+
+TEST_F(Bracket, AMatchWithSixteenManRostersHealsItsInjuriesAtOnceOnlyWhileTheTuningSaysSo) {
+    const eTeam user = Slot(eLeague::American, ePostseasonSlot::CentralDivision);
+    DrawFor(user);
+    const std::vector<int> players = PlayerDataManager::Instance()->GetPlayerIdsByTeam(user);
+    ASSERT_GE(players.size(), 3u);
+    const engine::DateTime day = _postseason->GameTime();
+    InjuryTunables& tuning = const_cast<InjuryTunables&>(InjuryTunables::Current());
+    const bool shipped = tuning.InstaHeal16ManRosterInjuries;
+    // The roster size of the match is the exhibition's outside the season modes.
+    GameSetup::Current().SetGameMode(eGameMode::Exhibition);
+    const int exhibitionSize = GlobalData::Instance()->RosterSize();
+
+    struct Case {
+        int rosterSize;
+        bool quickHealing;
+        int entered;
+    };
+    for (const Case& test :
+         {Case{kClassicRosterSize, true, 0}, Case{kClassicRosterSize, false, 3}, Case{kFullRosterSize, true, 3}}) {
+        _postseason->ClearAllInjuries();
+        GlobalData::Instance()->SetRosterSize(test.rosterSize);
+        tuning.InstaHeal16ManRosterInjuries = test.quickHealing;
+        TeamPlayerInjuries ofTheMatch(user);
+        for (std::size_t index = 0; index < 3; ++index) {
+            ofTheMatch.PlayerInjuries().push_back(std::make_shared<PlayerInjury>(
+                players[index], eInjury::HamstringStrain, eBodySide::None, eInjurySeverity::Severe, 10.0f, day));
+        }
+
+        _postseason->UpdateInjuriesFromGame(ofTheMatch, day);
+        EXPECT_EQ(_postseason->GetInjuries()->Count(), test.entered)
+            << test.rosterSize << (test.quickHealing ? " healing at once" : " keeping them");
+        EXPECT_EQ(std::ssize(_postseason->GetNewlyInjuredList()), test.entered) << test.rosterSize;
+    }
+    tuning.InstaHeal16ManRosterInjuries = shipped;
+    GlobalData::Instance()->SetRosterSize(exhibitionSize);
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
 }
 
 TEST_F(Bracket, TheSixteenManPostseasonRestsNobody) {
