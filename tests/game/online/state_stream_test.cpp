@@ -130,5 +130,30 @@ TEST_F(StateStream, APayloadThatCannotBeRightDropsTheRestOfItsPacketAndTheNextPa
     stream.RemoveStateSyncedObject(last);
 }
 
+TEST_F(StateStream, RecordsOfObjectsThisSideHasNotGotAreSkippedByTheirSizeSoTheNextOneIsReadInStep) {
+    StateSyncNetworkView& stream = MultiplayerManager::Get().StateSyncNetworkView();
+    CountingStreamedObject umpire(eStateSyncedObjectType::Umpire, 2, 0);
+    stream.AddStateSyncedObject(umpire);
+    // A ball of 33 bytes, a catcher of 21 and a right fielder of 20 that nothing here streams, then the umpire.
+    constexpr std::uint8_t kFiller = 0x52;
+    std::vector<std::uint8_t> packet(StateSyncNetworkView::_kWorkBufferByteSize, 0);
+    std::size_t at = 0;
+    packet[at++] = 4;
+    for (const auto& [header, size] : {std::pair{0x20, 33}, std::pair{0x31, 21}, std::pair{0x38, 20}}) {
+        packet[at++] = static_cast<std::uint8_t>(header);
+        for (int byte = 0; byte < size; ++byte) {
+            packet[at++] = kFiller;
+        }
+    }
+    packet[at++] = 0x52;
+    packet[at++] = 9;
+    packet[at++] = 4;
+
+    stream.ReadStream(packet);
+    EXPECT_EQ(umpire.readNumbers, std::vector<int>{2});
+    EXPECT_EQ(umpire.read, (std::vector<std::uint8_t>{9, 4}));
+    stream.RemoveStateSyncedObject(umpire);
+}
+
 }  // namespace
 }  // namespace game
