@@ -188,6 +188,16 @@ TEST_F(LeaderboardRecording, ADerbysRecordSucceedsAFrameLaterAndFailsAtOnceWitho
     EXPECT_EQ(answers.size(), 1U);
 }
 
+// Without a service a pushed record is taken as it stands, in the frame of the push, with a single answer.
+TEST_F(LeaderboardRecording, WithoutAServiceAPushedRecordIsTakenAtOnceAndAnsweredOnce) {
+    std::vector<Leaderboard::Status> answers;
+    Leaderboard::RecordInitialStats(LeaderboardData{.GamerTag = "Ada Pell", .Wins = 3}, MainUser(),
+                                    [&answers](Leaderboard::Status status) { answers.push_back(status); });
+    EXPECT_EQ(answers, std::vector{Leaderboard::Status::Succeeded});
+    RunFrames(2);
+    EXPECT_EQ(answers.size(), 1U);
+}
+
 // Without a service the user's own record and his friends' page are made up at once.
 TEST_F(LeaderboardRecording, WithoutAServiceTheOwnRecordAndTheFriendsPageAreMadeUpAtOnce) {
     std::optional<LeaderboardData> own;
