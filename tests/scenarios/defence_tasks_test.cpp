@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -3206,6 +3208,132 @@ TEST_F(DefenceTasksTest, AnOutIsOfferedUntilTheRunnerIsSafelyAheadAndIsCloseOnly
             EXPECT_TRUE(std::isinf(out.OutTime()) && std::isinf(out.OutLeadTime()));
         }
     }
+}
+
+/// An out at first base whose timings the test gives, read through the opportunity's own getters.
+class OpportunityOfGivenTimes : public OutOpportunity {
+public:
+    struct Times {
+        float runner;
+        float run;
+        float thrown;
+        float catchClip = 0.0f;
+    };
+
+    OpportunityOfGivenTimes(Baserunner& runner, game::Fielder& fielder, Times times)
+        : OutOpportunity(runner, fielder, eBaseType::ke_FirstBase, eOutType::None), _times(times) {}
+
+    float TimeFielderRunToBase() const override { return _times.run; }
+    float TimeFielderThrowToBase() const override { return _times.thrown; }
+    float CatchAnimTime() const override { return _times.catchClip; }
+
+protected:
+    float GetRunnerToBaseTime(engine::Vec2 /*runnerPosition*/) const override { return _times.runner; }
+
+private:
+    Times _times;
+};
+
+// The quicker of running and throwing makes the out, running on a tie. A catch clip slower than the throw offers no
+// out however the margins lie, and a runner who is already on the bag never makes the play close.
+TEST_F(DefenceTasksTest, TheQuickerWayMakesTheOutRunningOnATieAndASlowCatchClipOrARunnerOnTheBagRulesOutCloseness) {
+    using enum OutOpportunity::eOutType;
+    const float closeSafe = Model().GetAiDifficultyValue(eDifficultyConstantType::eOutOpportunityThrowCloseSafeTime);
+    const float closeOut = Model().GetAiDifficultyValue(eDifficultyConstantType::eOutOpportunityThrowCloseOutTime);
+    ASSERT_LT(closeOut, -0.05f);
+    ASSERT_GT(closeSafe, 0.15f);
+    using Times = OpportunityOfGivenTimes::Times;
+    struct Case {
+        std::string_view label;
+        Times times;
+        OutOpportunity::eOutType way;
+        bool isClose;
+    };
+    const Case kCases[] = {
+        {"a tie", {.runner = 5.0f, .run = 4.0f, .thrown = 4.0f}, RunToBase, false},
+        {"a tie in the margin", {.runner = 4.0f, .run = 4.1f, .thrown = 4.1f}, RunToBase, true},
+        {"the throw quicker", {.runner = 2.0f, .run = 6.0f, .thrown = 2.1f}, ThrowToBase, true},
+        {"the run quicker", {.runner = 3.0f, .run = 1.0f, .thrown = 2.0f}, RunToBase, false},
+        {"a catch clip slower than the throw",
+         {.runner = 5.0f, .run = 9.0f, .thrown = 1.0f, .catchClip = 1.5f},
+         None,
+         false},
+        {"a slow catch clip and a quick run",
+         {.runner = 5.0f, .run = 1.0f, .thrown = 1.0f, .catchClip = 1.5f},
+         None,
+         false},
+        {"both too late", {.runner = 1.0f, .run = 1.1f + closeSafe, .thrown = 1.05f + closeSafe}, None, false},
+        {"the runner on the bag", {.runner = 0.0f, .run = 9.0f, .thrown = 0.1f}, ThrowToBase, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.label);
+        OpportunityOfGivenTimes out(*Model().CurrentBatter(), At(ke_Shortstop), c.times);
+        out.ComputeOutNow();
+        EXPECT_EQ(out.OutType(), c.way);
+        EXPECT_EQ(out.OutcomeIsClose(), c.isClose);
+        if (c.way == None) {
+            EXPECT_TRUE(std::isinf(out.OutTime()) && std::isinf(out.OutLeadTime()));
+            continue;
+        }
+        const float expected = c.way == RunToBase ? c.times.run : c.times.thrown;
+        EXPECT_FLOAT_EQ(out.OutTime(), expected);
+        EXPECT_FLOAT_EQ(out.OutLeadTime(), expected - c.times.runner);
+    }
+}
+
+/// An opportunity that only stands for its keys in a sort.
+class OpportunityOfGivenKeys : public OutOpportunity {
+public:
+    OpportunityOfGivenKeys(Baserunner& runner, game::Fielder& fielder, float key, bool hasBase = true)
+        : OutOpportunity(runner, fielder, eBaseType::ke_FirstBase, eOutType::ThrowToBase),
+          _key(key),
+          _hasBase(hasBase) {}
+
+    float OutTime() const override { return _key; }
+    float OutLeadTime() const override { return -_key; }
+    const engine::Ref<Base>& TargetBase() const override { return _hasBase ? OutOpportunity::TargetBase() : kNoBase; }
+
+private:
+    static inline const engine::Ref<Base> kNoBase;
+    float _key;
+    bool _hasBase;
+};
+
+// Sorting by the out or by its margin puts a time that is not a number first and never after infinity, so that a list
+// holding one still sorts; an opportunity without a base is level with every other by the runners' arrival.
+TEST_F(DefenceTasksTest, OpportunitiesSortByTheirTimesWithNoNumberFirstAndWithoutABaseLevelByArrival) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float keys[] = {3.0f, nan, engine::kInfinity, -1.0f, nan, 0.5f};
+    std::vector<std::unique_ptr<OpportunityOfGivenKeys>> owned;
+    std::vector<const OutOpportunity*> outs;
+    for (const float key : keys) {
+        owned.push_back(std::make_unique<OpportunityOfGivenKeys>(*Model().CurrentBatter(), At(ke_Shortstop), key));
+        outs.push_back(owned.back().get());
+    }
+    const auto keysOf = [&] {
+        std::vector<std::string> listed;
+        for (const OutOpportunity* out : outs) {
+            listed.push_back(fmt::format("{}", out->OutTime()));
+        }
+        return listed;
+    };
+    const auto byOut = [](const OutOpportunity* a, const OutOpportunity* b) {
+        return OutOpportunity::CompareRunnerLead(*a, *b);
+    };
+    std::ranges::sort(outs, byOut);
+    EXPECT_EQ(keysOf(), (std::vector<std::string>{"nan", "nan", "-1", "0.5", "3", "inf"}));
+    // The margin of each is the negative of its out time, so it sorts the other way round, the numberless first still.
+    const auto byMargin = [](const OutOpportunity* a, const OutOpportunity* b) {
+        return OutOpportunity::CompareOutLead(*a, *b);
+    };
+    std::ranges::sort(outs, byMargin);
+    EXPECT_EQ(keysOf(), (std::vector<std::string>{"nan", "nan", "inf", "3", "0.5", "-1"}));
+
+    const OpportunityOfGivenKeys atFirst(*Model().CurrentBatter(), At(ke_Shortstop), 1.0f);
+    const OpportunityOfGivenKeys nowhere(*Model().CurrentBatter(), At(ke_Shortstop), 1.0f, false);
+    EXPECT_FALSE(OutOpportunity::CompareRunnerArrivalTime(atFirst, nowhere));
+    EXPECT_FALSE(OutOpportunity::CompareRunnerArrivalTime(nowhere, atFirst));
+    EXPECT_FALSE(OutOpportunity::CompareRunnerArrivalTime(atFirst, atFirst));
 }
 
 // A bag is covered by the nearest man who holds no other bag and has no other to go to, the first listed on a tie; the

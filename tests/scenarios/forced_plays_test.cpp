@@ -397,6 +397,18 @@ TEST_F(ForcedPlays, ATagOutIsTimedFromNowLikeEveryOtherOut) {
     ASSERT_EQ(out.OutType(), OutOpportunity::eOutType::TagRunner);
     EXPECT_GE(out.OutTime(), 0.0f);
     EXPECT_LT(out.OutTime(), 0.5f);
+    EXPECT_TRUE(std::isinf(out.OutLeadTime()));
+
+    // Were he forced, the same man at the same elbow is put out at the bag and never tagged.
+    class ForcedOpportunity : public OutOpportunity {
+    public:
+        using OutOpportunity::OutOpportunity;
+        bool ForceOut() const override { return true; }
+    };
+    ForcedOpportunity forced(runner, third);
+    forced.ComputeOutNow();
+    EXPECT_NE(forced.OutType(), OutOpportunity::eOutType::TagRunner);
+    EXPECT_FALSE(forced.Tag().has_value());
 }
 
 // Short of a bag that is taken he stops dead: no step, legs still, and no turn half made.

@@ -1,6 +1,7 @@
 #include "game/fielding/outs/out_opportunity.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ namespace {
 TimingCache& Timings() {
     return AIManager::Instance()->TimingCache();
 }
+
+// Seconds in the order of a sort: a time that is not a number first, infinity after every finite time.
+bool IsEarlier(float a, float b) {
+    return std::isnan(a) ? !std::isnan(b) : a < b;
+}
 }  // namespace
 
 OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder)
@@ -53,10 +59,10 @@ OutOpportunity::OutOpportunity(Baserunner& runner, game::Fielder& fielder, eBase
       _outType(outType) {}
 
 void OutOpportunity::ComputeOutNow() {
-    if (!_targetBase) {
+    if (!TargetBase()) {
         return;
     }
-    _timeRunnerToBase = GetRunnerToBaseTime(_targetRunner->GetXZPosition());
+    _timeRunnerToBase = GetRunnerToBaseTime(TargetRunner()->GetXZPosition());
     _timeFielderRunToBase = GetFielderRunTime();
     TimeThrow();
     if (!TryTag()) {
@@ -65,9 +71,10 @@ void OutOpportunity::ComputeOutNow() {
 }
 
 void OutOpportunity::TimeThrow() {
-    game::Fielder& fielder = *_fielder;
+    game::Fielder& fielder = *Fielder();
+    Base& base = *TargetBase();
     engine::Vec3 arrival = engine::kZero;
-    _timeFielderThrowToBase = GetThrowTimeWithThrowAnimTime(fielder, *_targetBase, arrival);
+    _timeFielderThrowToBase = GetThrowTimeWithThrowAnimTime(fielder, base, arrival);
     const eCatchHeight height = CatchSolver::GetClosestCatchHeight(Tuning(fielder.Match()), arrival.y,
                                                                    eCatchType::General, fielder.IsOutfielder());
     _catchAnimTime = AnimationData::GetCatchEventTime(
@@ -75,25 +82,25 @@ void OutOpportunity::TimeThrow() {
                                          fielder.isForceCatching(), fielder.IsFlyballGlide()));
 
     const FielderDispatcher& dispatcher = *fielder.Match().FielderDispatcher();
-    if (dispatcher.IsBaseCovered(_targetBase->BaseType())) {
+    if (dispatcher.IsBaseCovered(base.BaseType())) {
         return;
     }
-    game::Fielder* receiver = dispatcher.GetClosestFielderToABaseForThrow(fielder, _targetBase->BaseType());
+    game::Fielder* receiver = dispatcher.GetClosestFielderToABaseForThrow(fielder, base.BaseType());
     bool canThrow = receiver != nullptr;
     const float time =
-        canThrow ? CalculateLeadingThrowTimeToBase(fielder, *receiver, *_targetBase, canThrow) : engine::kInfinity;
+        canThrow ? CalculateLeadingThrowTimeToBase(fielder, *receiver, base, canThrow) : engine::kInfinity;
     _timeFielderThrowToBase = canThrow ? time : engine::kInfinity;
 }
 
 bool OutOpportunity::TryTag() {
-    const std::optional<TagInfo> tag = !_forceOut && _targetRunner->IsBlocked()
-                                           ? TagCalculator::ComputeTag(*_fielder, *_targetRunner, true)
-                                           : std::nullopt;
+    Baserunner& runner = *TargetRunner();
+    const std::optional<TagInfo> tag =
+        !ForceOut() && runner.IsBlocked() ? TagCalculator::ComputeTag(*Fielder(), runner, true) : std::nullopt;
     if (!tag || !CanCreateTagOut(tag->TagPosition)) {
         return false;
     }
     _tag = tag;
-    _runnerLead = _targetRunner->GetRunnerLeadOnTag(*tag);
+    _runnerLead = runner.GetRunnerLeadOnTag(*tag);
     _outType = eOutType::TagRunner;
     _outTime = tag->Time - PlayTime();
     _outLeadTime = engine::kInfinity;
@@ -102,50 +109,53 @@ bool OutOpportunity::TryTag() {
 
 void OutOpportunity::ChooseWay() {
     using enum eDifficultyConstantType;
-    const bool isAtHome = _targetBase->BaseType() == eBaseType::ke_HomePlate;
-    const float closeSafe = _fielder->Match().GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseSafeTime
-                                                                            : eOutOpportunityThrowCloseSafeTime);
-    const float closeOut = _fielder->Match().GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseOutTime
-                                                                           : eOutOpportunityThrowCloseOutTime);
-    const auto isClose = [&](float time) {
-        return time - _timeRunnerToBase > closeOut && time - _timeRunnerToBase < closeSafe;
-    };
-    _outcomeIsClose = _timeRunnerToBase > 0.0f && (isClose(_timeFielderRunToBase) || isClose(_timeFielderThrowToBase));
+    auto& match = Fielder()->Match();
+    const bool isAtHome = TargetBase()->BaseType() == eBaseType::ke_HomePlate;
+    const float closeSafe = match.GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseSafeTime
+                                                                : eOutOpportunityThrowCloseSafeTime);
+    const float closeOut = match.GetAiDifficultyValue(isAtHome ? eOutOpportunityThrowToHomeCloseOutTime
+                                                               : eOutOpportunityThrowCloseOutTime);
+    const float runnerTime = TimeRunnerToBase();
+    const float runTime = TimeFielderRunToBase();
+    const float throwTime = TimeFielderThrowToBase();
+    const auto isClose = [&](float time) { return time - runnerTime > closeOut && time - runnerTime < closeSafe; };
+    _outcomeIsClose = runnerTime > 0.0f && (isClose(runTime) || isClose(throwTime));
 
-    const float soonest = std::min(_timeFielderRunToBase, _timeFielderThrowToBase);
-    if (_catchAnimTime > _timeFielderThrowToBase || soonest - _timeRunnerToBase > closeSafe) {
+    const float soonest = std::min(runTime, throwTime);
+    if (CatchAnimTime() > throwTime || soonest - runnerTime > closeSafe) {
         _outType = eOutType::None;
         _outTime = _outLeadTime = engine::kInfinity;
         return;
     }
-    _outType = _timeFielderRunToBase > _timeFielderThrowToBase ? eOutType::ThrowToBase : eOutType::RunToBase;
+    _outType = runTime > throwTime ? eOutType::ThrowToBase : eOutType::RunToBase;
     _outTime = soonest;
-    _outLeadTime = soonest - _timeRunnerToBase;
+    _outLeadTime = soonest - runnerTime;
 }
 
 bool OutOpportunity::CanCreateTagOut(engine::Vec2 tagPosition) const {
-    return _fielder->IsInCircle(tagPosition, Tuning(_fielder->Match()).AiTagDetectionRadius());
+    const game::Fielder& fielder = *Fielder();
+    return fielder.IsInCircle(tagPosition, Tuning(fielder.Match()).AiTagDetectionRadius());
 }
 
 engine::Vec2 OutOpportunity::GetRunnerPositionAtTime(float elapsedTime) const {
-    return Timings().GetRunnerPositionAtTime(*_targetRunner, elapsedTime);
+    return Timings().GetRunnerPositionAtTime(*TargetRunner(), elapsedTime);
 }
 
 float OutOpportunity::GetFielderRunTime() const {
-    return GetFielderRunTime(*_fielder, *_targetBase);
+    return GetFielderRunTime(*Fielder(), *TargetBase());
 }
 
 float OutOpportunity::GetRunnerToBaseTime(engine::Vec2 runnerPosition) const {
-    return GetRunnerToBaseTime(*_targetRunner, *_targetBase, runnerPosition);
+    return GetRunnerToBaseTime(*TargetRunner(), *TargetBase(), runnerPosition);
 }
 
 std::string OutOpportunity::ToString() const {
     return fmt::format(
         "TargetBase: {}, Fielder: {}, timeRunnerToBase: {}, TimeFielderRunToBase: {}, TimeFielderThrowToBase: {}, "
         "OutTime: {}, OutType: {} , ForceOut: {}, Runner Safe at Base: {}",
-        _targetBase ? _targetBase->BaseType() : eBaseType::ke_None, _fielder->DefensivePosition(), _timeRunnerToBase,
-        _timeFielderRunToBase, _timeFielderThrowToBase, _outTime, _outType, _forceOut,
-        _targetRunner->IsSafeAtCurrentBase());
+        TargetBase() ? TargetBase()->BaseType() : eBaseType::ke_None, Fielder()->DefensivePosition(),
+        TimeRunnerToBase(), TimeFielderRunToBase(), TimeFielderThrowToBase(), OutTime(), OutType(), ForceOut(),
+        TargetRunner()->IsSafeAtCurrentBase());
 }
 
 float OutOpportunity::GetRunnerToBaseTime(Baserunner& runner, Base& targetBase,
@@ -211,13 +221,21 @@ float OutOpportunity::CalculateLeadingThrowTimeToBase(game::Fielder& catcher, ga
                                              engine::Distance(plan.target, targetBase.GetXZPosition()));
 }
 
+bool OutOpportunity::CompareRunnerLead(const OutOpportunity& a, const OutOpportunity& b) {
+    return IsEarlier(a.OutTime(), b.OutTime());
+}
+
+bool OutOpportunity::CompareOutLead(const OutOpportunity& a, const OutOpportunity& b) {
+    return IsEarlier(a.OutLeadTime(), b.OutLeadTime());
+}
+
 bool OutOpportunity::CompareRunnerStartBase(const OutOpportunity& a, const OutOpportunity& b) {
-    return Baserunners::CompareStartBase(*a._targetRunner, *b._targetRunner) < 0;
+    return Baserunners::CompareStartBase(*a.TargetRunner(), *b.TargetRunner()) < 0;
 }
 
 bool OutOpportunity::CompareRunnerArrivalTime(const OutOpportunity& a, const OutOpportunity& b) {
-    return a._targetBase && b._targetBase &&
-           a._targetRunner->TimeToBase(*a._targetBase) < b._targetRunner->TimeToBase(*b._targetBase);
+    return a.TargetBase() && b.TargetBase() &&
+           IsEarlier(a.TargetRunner()->TimeToBase(*a.TargetBase()), b.TargetRunner()->TimeToBase(*b.TargetBase()));
 }
 
 RunDownOutOpportunity::RunDownOutOpportunity(Baserunner& runner, game::Fielder& fielder, eBaseType targetBase,

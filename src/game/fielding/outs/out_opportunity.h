@@ -31,25 +31,27 @@ public:
 
     void ComputeOutNow();
 
-    float RunnerLead() const { return _runnerLead; }
-    const engine::Ref<game::Fielder>& Fielder() const { return _fielder; }
-    const engine::Ref<Baserunner>& TargetRunner() const { return _targetRunner; }
-    bool ForceOut() const { return _forceOut; }
-    const engine::Ref<Base>& TargetBase() const { return _targetBase; }
-    bool OutcomeIsClose() const { return _outcomeIsClose; }
-    eOutType OutType() const { return _outType; }
-    const std::optional<TagInfo>& Tag() const { return _tag; }
-    float OutTime() const { return _outTime; }
-    float CatchAnimTime() const { return _catchAnimTime; }
+    // Every reading of the estimate, inside the class as well, goes through these, so that a derived opportunity
+    // changes the computation by overriding them.
+    virtual float RunnerLead() const { return _runnerLead; }
+    virtual const engine::Ref<game::Fielder>& Fielder() const { return _fielder; }
+    virtual const engine::Ref<Baserunner>& TargetRunner() const { return _targetRunner; }
+    virtual bool ForceOut() const { return _forceOut; }
+    virtual const engine::Ref<Base>& TargetBase() const { return _targetBase; }
+    virtual bool OutcomeIsClose() const { return _outcomeIsClose; }
+    virtual eOutType OutType() const { return _outType; }
+    virtual const std::optional<TagInfo>& Tag() const { return _tag; }
+    virtual float OutTime() const { return _outTime; }
+    virtual float CatchAnimTime() const { return _catchAnimTime; }
     /// Negative when the defence is first.
-    float OutLeadTime() const { return _outLeadTime; }
-    float TimeFielderRunToBase() const { return _timeFielderRunToBase; }
-    float TimeFielderThrowToBase() const { return _timeFielderThrowToBase; }
-    float TimeRunnerToBase() const { return _timeRunnerToBase; }
+    virtual float OutLeadTime() const { return _outLeadTime; }
+    virtual float TimeFielderRunToBase() const { return _timeFielderRunToBase; }
+    virtual float TimeFielderThrowToBase() const { return _timeFielderThrowToBase; }
+    virtual float TimeRunnerToBase() const { return _timeRunnerToBase; }
     bool CanCreateTagOut(engine::Vec2 tagPosition) const;
     engine::Vec2 GetRunnerPositionAtTime(float elapsedTime) const;
     float GetFielderRunTime() const;
-    std::string ToString() const;
+    virtual std::string ToString() const;
 
     static float GetRunnerToBaseTime(Baserunner& runner, Base& targetBase,
                                      std::optional<engine::Vec2> runnerPosition = std::nullopt);
@@ -67,12 +69,12 @@ public:
     static float CalculateLeadingThrowTimeToBase(game::Fielder& catcher, game::Fielder& receiver, Base& targetBase,
                                                  bool& canThrow);
 
-    // Orders: whether `a` comes first.
-    static bool CompareRunnerLead(const OutOpportunity& a, const OutOpportunity& b) { return a._outTime < b._outTime; }
-    static bool CompareOutLead(const OutOpportunity& a, const OutOpportunity& b) {
-        return a._outLeadTime < b._outLeadTime;
-    }
+    // Orders for sorting lists of opportunities: whether `a` comes first. A time that is not a number comes before
+    // every other, so that each is a strict weak order.
+    static bool CompareRunnerLead(const OutOpportunity& a, const OutOpportunity& b);
+    static bool CompareOutLead(const OutOpportunity& a, const OutOpportunity& b);
     static bool CompareRunnerStartBase(const OutOpportunity& a, const OutOpportunity& b);
+    /// Opportunities without a base are level with every other.
     static bool CompareRunnerArrivalTime(const OutOpportunity& a, const OutOpportunity& b);
 
     /// Marks the opening out of a double play.
