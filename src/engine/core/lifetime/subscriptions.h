@@ -55,6 +55,16 @@ public:
 
     bool IsEmpty() const { return _handlers.empty(); }
 
+    /// Whether one of this object's handlers still listens to `event`.
+    bool Holds(const EventBase& event) const {
+        for (const Added& added : _handlers) {
+            if (const auto anchor = added.event.lock(); anchor && *anchor == &event) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     struct Added {
         std::weak_ptr<EventBase* const> event;

@@ -136,8 +136,17 @@ void ThrowAnimAction::StartThrow() {
         framework::Log::Info("ThrowAnimAction.OnUpdate task starting but IsThrowComplete is already false for {0}",
                              fielder.ToString());
     }
-    Reset();
     AnimationEventDispatcher& events = *_fielder->AnimationEventDispatcher();
+    // The tree may have left an earlier throw before its clip ended; its handlers go, and these are heard once.
+    const bool hookedThrowBall = _subscriptions.Holds(events.OnThrowballAnimEvent);
+    const bool hookedThrowEnded = _subscriptions.Holds(events.OnThrowEndedAnimEvent);
+    if (hookedThrowBall || hookedThrowEnded) {
+        framework::Log::Info(
+            "ThrowAnimAction.OnUpdate task starting but hooks are already set? _hookedThrowBall: {0} "
+            "_hookedThrowEnded: {1} for {2}",
+            hookedThrowBall, hookedThrowEnded, fielder.ToString());
+    }
+    Reset();
     _subscriptions.Add(events.OnThrowballAnimEvent, this, &ThrowAnimAction::OnThrowBall);
     _subscriptions.Add(events.OnThrowEndedAnimEvent, this, &ThrowAnimAction::OnThrowEnded);
     // Only a pick-off moves the ball to the throwing hand on its own.

@@ -77,7 +77,8 @@ TEST_F(ScopedSubscriptions, AnEventThatIsGoneFirstIsPassedOver) {
     EXPECT_EQ(heard, "");
 }
 
-// A handler that is called once ends itself alone; the scope's other handlers, on this event or another, stay.
+// A handler that is called once ends itself alone; the scope's other handlers, on this event or another, stay, and
+// the scope knows which events it still listens to.
 TEST_F(ScopedSubscriptions, EndTakesOutTheHandlersOfOneEventOnly) {
     Event<> other;
     a.listening.Add(event, &a, [this] {
@@ -85,11 +86,15 @@ TEST_F(ScopedSubscriptions, EndTakesOutTheHandlersOfOneEventOnly) {
         a.listening.End(event);
     });
     a.listening.Add(other, &a, &Ear::Hear);
+    EXPECT_TRUE(a.listening.Holds(event));
     event.Raise();
     event.Raise();
     other.Raise();
     EXPECT_EQ(heard, "oa");
     EXPECT_FALSE(a.listening.IsEmpty());
+    EXPECT_FALSE(a.listening.Holds(event));
+    EXPECT_TRUE(a.listening.Holds(other));
+    EXPECT_FALSE(b.listening.Holds(other));
     a.listening.Clear();
     other.Raise();
     EXPECT_EQ(heard, "oa");
