@@ -24,6 +24,7 @@
 #include "engine/core/data/json.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
+#include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -717,6 +718,84 @@ TEST_F(DefenceTasksTest, AThrowWhoseReleaseNeverComesIsGivenUpAfterFifteenSecond
     shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
     EXPECT_EQ(_throws, 0);
     EXPECT_TRUE(shortstop.HasBall());
+}
+
+// The release of a pick-off lets the ball go like any throw and is heard both as a throw at its bag and as a pick-off.
+TEST_F(DefenceTasksTest, APickOffIsLetGoAndAnnouncedBothAsAThrowAndAsAPickOff) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    auto& throwing = ReadyTheShortstopsThrowToFirst(eThrowType::OutAttempt);
+    std::vector<eThrowType> attempts;
+    std::vector<eThrowLocation> pickOffs;
+    engine::Subscriptions heard;
+    heard.Add(Model().OnBallThrownAttempt, this, [&](Fielder* thrower, Fielder*, eThrowType type, float) {
+        if (thrower == &shortstop) {
+            attempts.push_back(type);
+        }
+    });
+    heard.Add(Model().OnPickOffPerformed, this, [&](eThrowLocation location) { pickOffs.push_back(location); });
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    // The clip is under way; what it lets go is the pick-off on the blackboard.
+    tree.GetThrowData()->ThrowType = eThrowType::PickOff;
+    shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
+
+    EXPECT_EQ(_throws, 1);
+    EXPECT_FALSE(shortstop.HasBall());
+    EXPECT_EQ(attempts, std::vector<eThrowType>{eThrowType::PickOff});
+    EXPECT_EQ(pickOffs, std::vector<eThrowLocation>{eThrowLocation::ke_FirstBase});
+    EXPECT_TRUE(tree.IsThrowComplete());
+    throwing.Reset();
+}
+
+// A throw that leads a running receiver goes exactly where he will take it, at the height at which throws are taken;
+// only other throws are scattered over the receiver's body.
+TEST_F(DefenceTasksTest, ALeadingThrowIsAimedAtItsTargetAtTheReceptionHeightAndNeverScattered) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    const FielderConstants& tuning = Tuning(Model());
+    for (const eCatchHeight row : {eCatchHeight::High, eCatchHeight::Medium, eCatchHeight::Low, eCatchHeight::Ground}) {
+        ASSERT_GT(std::abs(tuning.GetAverageCatchHeight(row) - tuning.ThrowReceptionHeight()), 0.01f)
+            << "a scattered throw would arrive at the same height";
+    }
+    auto& throwing = ReadyTheShortstopsThrowToFirst(eThrowType::OutAttempt);
+    const engine::Vec2 target = tree.GetThrowData()->ThrowTarget;
+    tree.GetThrowData()->IsLeadingThrow = true;
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
+
+    ASSERT_EQ(_throws, 1);
+    const engine::Vec3 aimedAt = Ball()->ThrowTarget();
+    EXPECT_NEAR(aimedAt.x, target.x, 1e-4f);
+    EXPECT_NEAR(aimedAt.z, target.y, 1e-4f);
+    EXPECT_NEAR(aimedAt.y, tuning.ThrowReceptionHeight(), 1e-4f);
+    throwing.Reset();
+}
+
+// When the tree leaves a throw whose clip is still playing and starts another, the first one's handlers go and the
+// development log says they were still set; the release that follows throws once.
+TEST_F(DefenceTasksTest, AThrowStartedOverOneWhoseHandlersAreStillSetReplacesThemAndSaysSo) {
+    Fielder& shortstop = At(ke_Shortstop);
+    auto& throwing = ReadyTheShortstopsThrowToFirst(eThrowType::OutAttempt);
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    ASSERT_FALSE(shortstop.IsAnimPlaying(DefAnimHelper::ThrowingTagHash));
+
+    std::vector<std::string> said;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) {
+        if (entry.text.find("hooks are already set") != std::string_view::npos) {
+            said.emplace_back(entry.text);
+        }
+    });
+    throwing.OnStart();
+    ASSERT_EQ(throwing.OnUpdate(), engine::TaskStatus::Running);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said.front().find("_hookedThrowBall: True _hookedThrowEnded: True"), std::string::npos) << said.front();
+
+    shortstop.AnimationEventDispatcher()->OnThrowballAnimEvent.Raise(engine::AnimationEvent{});
+    EXPECT_EQ(_throws, 1);
+    throwing.Reset();
 }
 
 TEST_F(DefenceTasksTest, ACutoffSpotLiesOnTheBasePathOfItsNearestBaseAndTheNearerNeighbourTheOneNearerHomeFirst) {
