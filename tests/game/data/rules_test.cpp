@@ -213,34 +213,45 @@ TEST(Statistics, EachCounterColumnShowsTheTotalOfItsOwnCounter) {
     }
     const auto total = [](eStats stat) { return std::to_string(100 + engine::ToInt(stat)); };
 
-    const std::pair<eBattingStat, eStats> kBatting[] = {{eBattingStat::GamesPlayed, eStats::BatterGames},
-                                                        {eBattingStat::AtBats, eStats::AtBats},
-                                                        {eBattingStat::Runs, eStats::Runs},
-                                                        {eBattingStat::Hits, eStats::Hits},
-                                                        {eBattingStat::Doubles, eStats::Doubles},
-                                                        {eBattingStat::Triples, eStats::Triples},
-                                                        {eBattingStat::HomeRuns, eStats::HomeRuns},
-                                                        {eBattingStat::RunsBattedIn, eStats::RunsBattedIn},
-                                                        {eBattingStat::BasesOnBalls, eStats::Walks},
-                                                        {eBattingStat::StrikeOuts, eStats::StrikeOuts},
-                                                        {eBattingStat::StolenBases, eStats::StolenBases},
-                                                        {eBattingStat::CaughtStealing, eStats::CaughtStealing}};
-    for (const auto& [column, stat] : kBatting) {
-        EXPECT_EQ(row.GetBattingStats(column), total(stat)) << engine::EnumName(column);
-    }
-    const std::pair<ePitchingStat, eStats> kPitching[] = {{ePitchingStat::GamesPlayed, eStats::PitcherGames},
-                                                          {ePitchingStat::GamesStarted, eStats::GamesStarted},
-                                                          {ePitchingStat::Wins, eStats::Wins},
-                                                          {ePitchingStat::Losses, eStats::Losses},
-                                                          {ePitchingStat::Saves, eStats::Saves},
-                                                          {ePitchingStat::StrikeOuts, eStats::StrikeOutsThrown},
-                                                          {ePitchingStat::BasesOnBalls, eStats::WalksAgainst},
-                                                          {ePitchingStat::Hits, eStats::HitsAgainst},
-                                                          {ePitchingStat::HomeRuns, eStats::HomeRunsAgainst},
-                                                          {ePitchingStat::Runs, eStats::RunsAgainst},
-                                                          {ePitchingStat::EarnedRuns, eStats::EarnedRuns}};
-    for (const auto& [column, stat] : kPitching) {
-        EXPECT_EQ(row.GetPitchingStats(column), total(stat)) << engine::EnumName(column);
+    // One table for both kinds of row: what the column shows, and the counter it must total.
+    struct Column {
+        std::string name;
+        std::string shown;
+        eStats counter;
+    };
+    const auto batting = [&](eBattingStat column, eStats counter) {
+        return Column{std::string(engine::EnumName(column)), row.GetBattingStats(column), counter};
+    };
+    const auto pitching = [&](ePitchingStat column, eStats counter) {
+        return Column{std::string(engine::EnumName(column)), row.GetPitchingStats(column), counter};
+    };
+    const Column kColumns[] = {
+        batting(eBattingStat::GamesPlayed, eStats::BatterGames),
+        batting(eBattingStat::AtBats, eStats::AtBats),
+        batting(eBattingStat::Runs, eStats::Runs),
+        batting(eBattingStat::Hits, eStats::Hits),
+        batting(eBattingStat::Doubles, eStats::Doubles),
+        batting(eBattingStat::Triples, eStats::Triples),
+        batting(eBattingStat::HomeRuns, eStats::HomeRuns),
+        batting(eBattingStat::RunsBattedIn, eStats::RunsBattedIn),
+        batting(eBattingStat::BasesOnBalls, eStats::Walks),
+        batting(eBattingStat::StrikeOuts, eStats::StrikeOuts),
+        batting(eBattingStat::StolenBases, eStats::StolenBases),
+        batting(eBattingStat::CaughtStealing, eStats::CaughtStealing),
+        pitching(ePitchingStat::GamesPlayed, eStats::PitcherGames),
+        pitching(ePitchingStat::GamesStarted, eStats::GamesStarted),
+        pitching(ePitchingStat::Wins, eStats::Wins),
+        pitching(ePitchingStat::Losses, eStats::Losses),
+        pitching(ePitchingStat::Saves, eStats::Saves),
+        pitching(ePitchingStat::StrikeOuts, eStats::StrikeOutsThrown),
+        pitching(ePitchingStat::BasesOnBalls, eStats::WalksAgainst),
+        pitching(ePitchingStat::Hits, eStats::HitsAgainst),
+        pitching(ePitchingStat::HomeRuns, eStats::HomeRunsAgainst),
+        pitching(ePitchingStat::Runs, eStats::RunsAgainst),
+        pitching(ePitchingStat::EarnedRuns, eStats::EarnedRuns),
+    };
+    for (const Column& column : kColumns) {
+        EXPECT_EQ(column.shown, total(column.counter)) << column.name;
     }
 }
 
