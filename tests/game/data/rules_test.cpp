@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -581,9 +582,20 @@ TEST(Ratings, WithoutTheMatchsTuningEveryRatingThatReadsItThrows) {
     EXPECT_THROW(pitcher.GetHitTypeProbability(eHitType::LineDrive), std::logic_error);
 }
 
-/// Thirteen fielders, and a staff with the given slots.
-bool IsValidRoster(eTeam team, const std::vector<int>& staff, eZarvoTeamPosition eighthBatter = RightField) {
-    ZarvoTeam roster(team);
+/// A club that keeps every reason its check gives for failing.
+class HeardClub : public ZarvoTeam {
+public:
+    using ZarvoTeam::ZarvoTeam;
+
+    mutable std::vector<std::string> reports;
+
+protected:
+    void ValidateErrorMessage(const std::string& message) const override { reports.push_back(message); }
+};
+
+/// Thirteen fielders, and a staff with the given slots, built and prepared as the database's clubs are.
+HeardClub BuiltRoster(eTeam team, const std::vector<int>& staff, eZarvoTeamPosition eighthBatter = RightField) {
+    HeardClub roster(team);
     for (int order = 1; order <= 13; ++order) {
         const auto position = order > 9 ? BenchPlayer : static_cast<eZarvoTeamPosition>(order);
         const ZarvoTeam::LineupData row{order, order == 8 ? eighthBatter : position};
@@ -593,7 +605,11 @@ bool IsValidRoster(eTeam team, const std::vector<int>& staff, eZarvoTeamPosition
         roster.AddPitcher(100 + slot, slot);
     }
     roster.PrepareLineups();
-    return roster.Validate(team);
+    return roster;
+}
+
+bool IsValidRoster(eTeam team, const std::vector<int>& staff, eZarvoTeamPosition eighthBatter = RightField) {
+    return BuiltRoster(team, staff, eighthBatter).Validate(team);
 }
 
 // A club's copy shares none of its lists, and a pitcher's injury belongs to the one entry: a copy, a clone or the
@@ -633,6 +649,83 @@ TEST(ClubRoster, ValidationFindsTheWrongSizeAMissingCloserAndASharedPosition) {
     EXPECT_FALSE(IsValidRoster(eTeam::HRB, {1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(IsValidRoster(eTeam::Derby, {1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(IsValidRoster(eTeam::Derby, {1, 2, 3, 4, 5, 7, 8}));
+}
+
+// A failed check says why, stopping at the first fault of the staff, then says once that the roster fails; two batters
+// at one position are told in each lineup, while the bench may hold any number of one kind.
+TEST(ClubRoster, AFailedCheckTellsItsFirstFaultAndThenThatTheRosterFails) {
+    const std::string kFails = "The Full25 roster is not valid";
+    const std::vector<int> fullStaff{7, 8, 9, 10, 11, 12, 6, 5, 4, 3, 2, 1};
+    std::vector<std::string> sharedCatcher;
+    for (const int lineup : {0, 1, 0, 1}) {
+        sharedCatcher.push_back(
+            fmt::format("Full25 lineup #{}: 1 (lineup #: 1) and 8 (lineup #: 8) are both set to Catcher", lineup));
+    }
+    sharedCatcher.push_back(kFails);
+    const struct {
+        eTeam team;
+        std::vector<int> staff;
+        eZarvoTeamPosition eighthBatter;
+        std::vector<std::string> reports;
+    } kCases[] = {
+        {eTeam::HRB, fullStaff, RightField, {}},
+        {eTeam::HRB,
+         {1, 2, 3, 4, 5, 6, 7},
+         RightField,
+         {"Invalid Full25 roster size: 20 (fielders: 13 pitchers: 7)", kFails}},
+        {eTeam::Derby, {1, 2, 3, 4, 5, 6}, RightField, {"Invalid number of Full25 pitchers: 6", kFails}},
+        {eTeam::Derby, {1, 2, 3, 5, 6, 7, 8}, RightField, {"Failed to find Full25 pitcher at rotation 4", kFails}},
+        {eTeam::Derby, {1, 2, 3, 4, 5, 7, 8}, RightField, {"Failed to find Full25 closer", kFails}},
+        {eTeam::HRB, fullStaff, Catcher, sharedCatcher},
+    };
+    for (const auto& [team, staff, eighthBatter, reports] : kCases) {
+        SCOPED_TRACE(fmt::format("{} {}", team, fmt::join(staff, ",")));
+        const HeardClub club = BuiltRoster(team, staff, eighthBatter);
+        EXPECT_EQ(club.Validate(team), reports.empty());
+        EXPECT_EQ(club.reports, reports);
+    }
+
+    // Another club's place is refused before the roster is looked at.
+    const HeardClub misplaced = BuiltRoster(eTeam::HRB, {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_FALSE(misplaced.Validate(eTeam::ARC));
+    ASSERT_EQ(misplaced.reports.size(), 1u);
+    EXPECT_NE(misplaced.reports[0].find("HRB"), std::string::npos) << misplaced.reports[0];
+    EXPECT_NE(misplaced.reports[0].find("ARC"), std::string::npos) << misplaced.reports[0];
+}
+
+// A replacement takes the first place of the player in each of the eight lineups and on each staff, and the places
+// keep their slots and positions.
+TEST(ClubRoster, AReplacementTakesThePlayersFirstPlaceInEachLineupAndEachStaff) {
+    ZarvoTeam club(eTeam::HRB);
+    club.AddActiveFielder(
+        9, std::array<ZarvoTeam::LineupData, 4>{{{1, Catcher}, {1, Catcher}, {1, Catcher}, {1, Catcher}}});
+    club.AddActiveFielder(
+        9, std::array<ZarvoTeam::LineupData, 4>{{{2, FirstBase}, {2, FirstBase}, {2, FirstBase}, {2, FirstBase}}});
+    club.AddPitcher(40, 2);
+    club.PrepareLineups();
+    club.ReplacePlayer(9, 19);
+    club.ReplacePlayer(40, 41);
+
+    for (const int size : {kClassicRosterSize, kFullRosterSize}) {
+        for (const bool useDH : {false, true}) {
+            for (const eHandedness hand : {eHandedness::Left, eHandedness::Right}) {
+                SCOPED_TRACE(testing::Message()
+                             << size << " designated hitter " << useDH << " hand " << engine::ToInt(hand));
+                const auto roster = club.GetRosterData(useDH, hand, size);
+                std::vector<std::string> fielders;
+                for (const ZarvoTeam::LineupEntry& entry : roster->Fielders()) {
+                    if (entry.PlayerId != ZarvoTeam::kPitcherBatterEntryId) {
+                        fielders.push_back(fmt::format("{} {}", entry.ToString(), entry.ZarvoPosition));
+                    }
+                }
+                EXPECT_EQ(fielders, (std::vector<std::string>{"19 LuPos: 1 Catcher", "9 LuPos: 2 FirstBase"}));
+                ASSERT_EQ(roster->Pitchers().size(), 1u);
+                EXPECT_EQ(roster->Pitchers()[0].ToString(), "41 Rot: 2");
+            }
+        }
+    }
+    EXPECT_TRUE(club.ContainsPlayer(9));
+    EXPECT_FALSE(club.ContainsPlayer(40));
 }
 
 // The classic staff holds the top three starters and the closer; every other pitcher is in the full staff only, and a
