@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/stats/player_stats.h"
+#include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_assets.h"
 #include "game/data/teams/team_extension.h"
@@ -604,6 +606,68 @@ TEST_F(ShippedLeague, APlayerBackFromTheDisabledListIsFullyRestedAndOnlyATiredOn
     for (const auto& player : {tired, rested}) {
         EXPECT_EQ(stats.GetPlayerStatsRecord(player->Id())->SavedStamina(), 90.0f);
     }
+}
+
+// A season's record is set up with the stamina of a pitcher by nature and with none for anybody else; a player the
+// list lacks is refused.
+TEST_F(ShippedLeague, ASeasonRecordStartsWithAPitchersStaminaAndNoneForAFielder) {
+    const std::vector<int> ids = Players().GetPlayerIdsByTeam(eTeam::KNG);
+    const auto isPitcher = [](int id) {
+        return ZarvoTeamPositionExt::IsPitcher(Players().GetPlayerData(id)->NaturalPosition());
+    };
+    const auto pitcher = std::ranges::find_if(ids, isPitcher);
+    const auto fielder = std::ranges::find_if_not(ids, isPitcher);
+    ASSERT_NE(pitcher, ids.end());
+    ASSERT_NE(fielder, ids.end());
+    const float stamina = Database().ZarvoPlayerAttributesList()->GetPitchingAttributes(*pitcher)->Stamina();
+    ASSERT_GT(stamina, 0.0f);
+
+    PlayerStatsList season;
+    for (const int id : {*pitcher, *fielder}) {
+        auto record = std::make_shared<PlayerStats>();
+        record->InitRecord(id, 1.0f);
+        record->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 3);
+        season.AddPlayer(record);
+        season.InitPlayerStatsRecord(id, *Players().GetPlayerData(id));
+    }
+    EXPECT_EQ(season.GetPlayerStatsRecord(*pitcher)->MaxStamina(), stamina);
+    EXPECT_EQ(season.GetPlayerStatsRecord(*fielder)->MaxStamina(), 0.0f);
+    EXPECT_EQ(season.GetPlayerStatsRecord(*fielder)->GetStat(eStats::Hits, eStatUpdateMode::eNormal), 0)
+        << "the record starts afresh";
+
+    const int stranger = ids.back() + 100000;
+    try {
+        season.InitPlayerStatsRecord(stranger, *Players().GetPlayerData(*fielder));
+        ADD_FAILURE() << "a player without a record is refused";
+    } catch (const std::out_of_range& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to find PlayerStats for id: " + std::to_string(stranger));
+    }
+}
+
+// A team's dump lists each slot of a player the game knows, by slot, id, name and club; free slots and strangers are
+// left out.
+TEST_F(ShippedLeague, ATeamsDumpListsTheSlotsOfKnownPlayers) {
+    const std::vector<int> ids = Players().GetPlayerIdsByTeam(eTeam::KNG);
+    ASSERT_GE(ids.size(), 2u);
+    constexpr int kStranger = 777777;
+    ASSERT_EQ(Players().GetPlayerData(kStranger), nullptr);
+    TeamPlayerStats team(1);
+    for (const int id : {ids[0], kStranger, ids[1]}) {
+        auto record = std::make_shared<PlayerStats>();
+        record->InitRecord(id, 0.0f);
+        team.AddPlayer(record);
+    }
+    std::vector<std::string> lines;
+    {
+        const engine::LogSink sink([&lines](const engine::LogEntry& entry) { lines.emplace_back(entry.text); });
+        team.Dump(eRosterType::Original);
+    }
+    const auto line = [](std::size_t slot, int id) {
+        const auto player = Players().GetPlayerData(id);
+        return fmt::format("  {:2} {:6} {} ({})", slot, id, player->DisplayName(), engine::EnumName(player->Team()));
+    };
+    EXPECT_EQ(lines, (std::vector<std::string>{"PlayerStats team: None ", line(0, ids[0]), line(2, ids[1])}));
+    EXPECT_EQ(team.ToString(), "None");
 }
 
 TEST_F(ShippedLeague, PortraitsAreShownByKindOfPlayerAndUnloadedWhenOffScreen) {
