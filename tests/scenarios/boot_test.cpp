@@ -15,6 +15,7 @@
 #include "game/boot/game_utils.h"
 #include "game/boot/levels/level_loader.h"
 #include "game/boot/opening/opening_tasks.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
@@ -547,6 +548,31 @@ TEST_F(Booting, AParkOverrideBeyondTheClubsPlaysInTheHomeParkAndHoldsForOneMatch
     WaitFor("context", "17");
     EXPECT_EQ(Observe("scene"), "Stadium_" + clubs.GetVexaTeamInfo(homePark)->Abbreviation() + "_D");
     EXPECT_EQ(setup.StadiumOverrideTeam(), eTeam::None);
+}
+
+// The flag that tells a load into play from one back to the menus is up while the park or the viewer's scene loads,
+// and down again once the mode itself has come in.
+TEST_F(Booting, TheWayIntoAMatchOrTheViewerIsNotedWhileItLoadsAndForgottenOnArrival) {
+    probe::BootToMainMenu(*this);
+    bool notedWhileLoading = false;
+    OnFrameRun.Add(&engine::Global<engine::Trackable>(),
+                   [&](double) { notedWhileLoading = notedWhileLoading || Utils::HasEnteredBackEndLoadingFlow(); });
+    support::PassExhibitionScreens(*this);
+    Press(engine::Key::P);
+    WaitFor("context", "17");
+    RunSeconds(1.0f);
+    EXPECT_TRUE(notedWhileLoading) << "into the match";
+    EXPECT_FALSE(Utils::HasEnteredBackEndLoadingFlow()) << "in the match";
+
+    BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
+                                                      framework::Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    notedWhileLoading = false;
+    probe::JumpToScreen(*this, eGameFlowContext::eCharacterViewerContext);
+    RunSeconds(1.0f);
+    OnFrameRun.Clear();
+    EXPECT_TRUE(notedWhileLoading) << "into the viewer";
+    EXPECT_FALSE(Utils::HasEnteredBackEndLoadingFlow()) << "in the viewer";
 }
 
 using BootingLong = Booting;

@@ -5,6 +5,7 @@
 #include "game/boot/game_utils.h"
 #include "game/boot/initialization_task.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
 #include "game/match/simulation/simulation_manager.h"
@@ -69,6 +70,7 @@ InGameComponent::InGameComponent()
     : GFContextComponent({0, 0, 1, 1, 0, 0}, framework::GFContextRunScope::eRunWhenEntered) {}
 
 framework::GFAsyncTaskPtr InGameComponent::Enter(std::uint32_t /*actionTask*/) {
+    Utils::HasEnteredBackEndLoadingFlow() = false;
     _forceContextEnd = false;
     _subscriptions.Add(BootManager::Instance()->OnForceContextEnd, this, &InGameComponent::OnForceContextEnd);
     if (GameSetup::Current().GameMode() != eGameMode::Demo && !Session::Current().IsReady()) {

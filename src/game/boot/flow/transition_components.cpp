@@ -280,6 +280,8 @@ framework::GFAsyncTaskPtr TransitionInGameComponent::Enter(std::uint32_t actionT
     }
     switch (static_cast<LoadTasks>(actionTask)) {
         case LoadTasks::eLoadScenes:
+            // Until the match's own component enters, the game is loading its way into play.
+            Utils::HasEnteredBackEndLoadingFlow() = true;
             return LoadStadium();
         case LoadTasks::eCameraInitialization:
             AudioScripts::Instance()->MusicMenus->Stop();
@@ -349,6 +351,7 @@ framework::GFAsyncTaskPtr TransitionInDerbyComponent::Enter(std::uint32_t action
     RestoreGameplayVolume();
     switch (static_cast<LoadTasks>(actionTask)) {
         case LoadTasks::eLoadScenes:
+            Utils::HasEnteredBackEndLoadingFlow() = true;
             return LoadStadium();
         case LoadTasks::eCameraInitialization:
             return InitializeCameras();
@@ -411,6 +414,7 @@ framework::GFAsyncTaskPtr TransitionToCharacterViewerComponent::Enter(std::uint3
         return DoneTask();
     }
     if (static_cast<LoadTasks>(actionTask) == LoadTasks::eLoadScene) {
+        Utils::HasEnteredBackEndLoadingFlow() = true;
         // A match goes with its scene. The derby's manager outlives the park, and would play on behind the viewer,
         // so the derby ends here, as when the player leaves it.
         if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance(); derby && derby->settings()) {
