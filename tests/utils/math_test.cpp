@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "utils/containers/time_range.h"
 #include "utils/math/curves.h"
@@ -52,6 +56,68 @@ TEST(Equations, KnownPolynomialsGiveTheirRootsInOrder) {
     ExpectRoots(QuarticEquation(1, -11, 41, -61, 30).Solve(), {5, 3, 1, 2});
     ExpectRoots(QuarticEquation(1, -3, 3, -3, 2).Solve(), {2, 1});
     ExpectRoots(QuarticEquation(1, 0, 5, 0, 4).Solve(), {});
+}
+
+TEST(Equations, AQuadraticSolvedForAValueCountsItsRootsAndZeroesWhatItLeavesUnset) {
+    struct Case {
+        QuadraticEquation equation;
+        float value;
+        unsigned count;
+        float solution1;
+        float solution2;
+    };
+    for (const auto& [equation, value, count, solution1, solution2] : std::vector<Case>{
+             {{1, -3, 2}, 0, 2, 1, 2},
+             {{1, -3, 2}, 2, 2, 0, 3},
+             {{-1, 3, -2}, 0, 2, 1, 2},
+             {{1, -2, 1}, 0, 1, 1, 0},
+             {{1, 0, 1}, 0, 0, 0, 0},
+             {{0, 2, -4}, 2, 1, 3, 0},
+         }) {
+        SCOPED_TRACE(equation.ToString() + fmt::format(" = {}", value));
+        float found1 = -99.0f;
+        float found2 = -99.0f;
+        EXPECT_EQ(equation.Solve(value, found1, found2), count);
+        EXPECT_FLOAT_EQ(found1, solution1);
+        EXPECT_FLOAT_EQ(found2, solution2);
+    }
+    // With no terms left but the constant the one root is not finite: it is counted, and left out of the list.
+    float found1 = 0.0f;
+    float found2 = 0.0f;
+    EXPECT_EQ(QuadraticEquation(0, 0, 1).Solve(0.0f, found1, found2), 1u);
+    EXPECT_FALSE(std::isfinite(found1));
+    EXPECT_TRUE(QuadraticEquation(1, 0, 1).Solve().empty());
+}
+
+TEST(Equations, ACubicWithOneRealRootKeepsItsConjugatePair) {
+    const auto outcome = CubicEquation(1, 0, 0, -8).GetSolutions();
+    EXPECT_EQ(outcome.NumRealSolutions(), 1);
+    ASSERT_TRUE(outcome.ComplexSolutons().has_value());
+    const auto [z2, z3] = *outcome.ComplexSolutons();
+    EXPECT_NEAR(z2.real(), -1.0, 1e-9);
+    EXPECT_NEAR(z2.imag(), std::sqrt(3.0), 1e-9);
+    EXPECT_EQ(z3, std::conj(z2));
+
+    const auto threeReal = CubicEquation(1, -6, 11, -6).GetSolutions();
+    EXPECT_EQ(threeReal.NumRealSolutions(), 3);
+    EXPECT_FALSE(threeReal.ComplexSolutons().has_value());
+    ExpectRoots(threeReal.RealSolutionList(), {3, 1, 2});
+    EXPECT_FLOAT_EQ(CubicEquation(1, -6, 11, -6).Calculate(4.0f), 6.0f);
+}
+
+TEST(Equations, AQuarticWithAVanishingLeadingTermSaysSoAndStillSolvesWhatItWasGiven) {
+    std::vector<std::string> errors;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { errors.emplace_back(entry.text); },
+                               engine::LogLevel::Error);
+    const QuarticEquation nearlyCubic(0.0005f, -0.0055f, 0.0205f, -0.0305f, 0.015f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "Can't solve a quartic with a = 0 (actual value =  0.0005)");
+    ExpectRoots(nearlyCubic.Solve(), {5, 3, 1, 2}, 2e-3f);
+    EXPECT_NEAR(nearlyCubic.Calculate(4.0f), 0.0005f * -6.0f, 1e-6f);
+
+    const QuarticEquation plain(2, -22, 82, -122, 60);
+    EXPECT_EQ(errors.size(), 1u) << "a leading term clear of zero is no error";
+    EXPECT_EQ(plain.ToString(), "A = 1 B = -11 C= 41 D = -61 E = 30");
 }
 
 TEST(Equations, RootsAreFoundAgainOverASeededSweep) {
