@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,6 +118,19 @@ TEST_F(GameUtilsOnTheScene, TheProcessIdFileHoldsAnIdAndTellsAMissingFileFromAnE
     Utils::DeletePIDFile();
     EXPECT_EQ(Utils::ReadPIDFile(), -1);
     Utils::DeletePIDFile();
+}
+
+TEST_F(GameUtilsOnTheScene, MakingAFileWriteableLeavesItsOtherPermissionsAsTheyWere) {
+    namespace fs = std::filesystem;
+    const engine::Path file = engine::UserFolder() / "locked.txt";
+    engine::WriteTextFile(file, "kept");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    Utils::MakeWriteable(file);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Utils::MakeWriteable(file);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << "a writeable file stays as it is";
+    EXPECT_EQ(engine::ReadTextFile(file), "kept");
 }
 
 class GameUtilsOnTheDatabase : public DatabaseTest {};
