@@ -503,6 +503,18 @@ TEST_F(Derby, ADerbyThatHasBeenLeftLeavesNothingOfItselfOnTheMainMenu) {
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
 }
 
+TEST_F(Derby, TheWayIntoADerbyIsNotedWhileItsParkLoadsAndForgottenOnArrival) {
+    probe::BootToMainMenu(*this);
+    bool notedWhileLoading = false;
+    engine::Trackable listener;
+    OnFrameRun.Add(&listener,
+                   [&](double) { notedWhileLoading = notedWhileLoading || Utils::HasEnteredBackEndLoadingFlow(); });
+    EnterADerbyOfOneRound(true);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(notedWhileLoading);
+    EXPECT_FALSE(Utils::HasEnteredBackEndLoadingFlow());
+}
+
 // The music option holds for every derby, the first of a sitting too, whose manager did not yet exist when it was read.
 TEST_F(Derby, TheDerbysOwnMusicPlaysAsTheOptionSaysInTheFirstDerbyOfASittingAndInTheNext) {
     probe::BootToMainMenu(*this);
