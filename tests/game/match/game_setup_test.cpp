@@ -3,15 +3,19 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/core/data/enum.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/handedness.h"
 #include "game/data/roster_type.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
+#include "game/data/teams/team_extension.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/vexa_team_info.h"
+#include "game/match/lineup/lineup_card.h"
 #include "game/match/match_modes.h"
 #include "game/match/records/game_mode.h"
 #include "game/match/scoring/records/team_side.h"
@@ -213,6 +217,117 @@ TEST_F(MatchSetup, AnExhibitionTakesTheConfiguredInningsAndASignOutAsksForTheRos
     EXPECT_TRUE(setup.DoStartupDownloadRosterCheck());
 }
 
+/// Both sides of a match between `home` and `away`, with their match rosters built and the flags given.
+void ConfigureSides(GameSetup& setup, eTeam home, bool homeUsesDH, eTeam away, bool awayUsesDH) {
+    setup.SetGameMode(eGameMode::Exhibition);
+    setup.SetTeam(TeamSide::Home, home, eRosterType::Original, homeUsesDH, false);
+    setup.SetTeam(TeamSide::Away, away, eRosterType::Original, awayUsesDH, false);
+    setup.SetHomeTeamPitcherHandedness(eHandedness::Right);
+    setup.SetAwayTeamPitcherHandedness(eHandedness::Left);
+    setup.SetHomeTeamRosterData(setup.BuildTeamRosterData(TeamSide::Home));
+    setup.SetAwayTeamRosterData(setup.BuildTeamRosterData(TeamSide::Away));
+}
+
+// The park decides whether anyone bats for the pitcher: at a club that plays with the designated hitter a side keeps
+// him only by its own choice, and at one without him neither side has one, whatever it chose.
+TEST_F(MatchSetup, TheHomeClubDecidesTheDesignatedHitterAndASideThatTurnedHimOffBatsItsPitcher) {
+    const eTeam withDH = LeagueExt::GetLeagueTeams(eLeague::American).front();
+    const eTeam withoutDH = LeagueExt::GetLeagueTeams(eLeague::National).front();
+    ASSERT_TRUE(Database().GetVexaTeamInfo(withDH)->UsesDH());
+    ASSERT_FALSE(Database().GetVexaTeamInfo(withoutDH)->UsesDH());
+    struct DHCase {
+        eTeam home;
+        eTeam away;
+        bool homeFlag;
+        bool awayFlag;
+        bool homeBatsDH;
+        bool awayBatsDH;
+    };
+    for (const DHCase& test :
+         {DHCase{withDH, withoutDH, true, true, true, true}, DHCase{withDH, withoutDH, false, true, false, true},
+          DHCase{withDH, withoutDH, true, false, true, false}, DHCase{withoutDH, withDH, true, true, false, false},
+          DHCase{withoutDH, withDH, false, false, false, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "home club with DH " << (test.home == withDH) << ", flags " << test.homeFlag << test.awayFlag);
+        GameSetup& setup = GameSetup::Current();
+        ConfigureSides(setup, test.home, test.homeFlag, test.away, test.awayFlag);
+        ASSERT_TRUE(setup.InitLineup());
+        for (const auto& [side, batsDH] :
+             {std::pair{TeamSide::Home, test.homeBatsDH}, std::pair{TeamSide::Away, test.awayBatsDH}}) {
+            const LineupCard& card = *setup.GetLineupCard(side);
+            EXPECT_EQ(card.UseDesignatedHitter(), batsDH) << engine::EnumName(side);
+            EXPECT_EQ(card.GetDHBatterPosition() >= 0, batsDH) << engine::EnumName(side);
+        }
+    }
+}
+
+// The lineup screen and the match scene each set the lineups up; the second time gives new cards and statistics that
+// are the same as the first, and picks up a roster changed in between.
+TEST_F(MatchSetup, SettingUpTheLineupsAgainGivesFreshCardsLikeTheFirstAndTakesAChangedRoster) {
+    GameSetup& setup = GameSetup::Current();
+    const eTeam home = LeagueExt::GetLeagueTeams(eLeague::American).front();
+    const eTeam away = LeagueExt::GetLeagueTeams(eLeague::National).front();
+    ConfigureSides(setup, home, true, away, true);
+    ASSERT_TRUE(setup.InitLineup());
+    const auto firstCard = setup.GetLineupCard(TeamSide::Home);
+    const auto firstStats = setup.GetTeamPlayerStats(TeamSide::Home);
+    ASSERT_TRUE(setup.InitLineup());
+    EXPECT_NE(setup.GetLineupCard(TeamSide::Home), firstCard);
+    EXPECT_NE(setup.GetTeamPlayerStats(TeamSide::Home), firstStats);
+    EXPECT_EQ(setup.GetLineupCard(TeamSide::Home)->ToString(), firstCard->ToString());
+    EXPECT_EQ(setup.GetTeamPlayerStats(TeamSide::Home)->ToString(), firstStats->ToString());
+
+    // The lineup screen hands in a roster of its own.
+    const auto edited = setup.BuildTeamRosterData(TeamSide::Away);
+    setup.SetAwayTeamRosterData(edited);
+    ASSERT_TRUE(setup.InitLineup());
+    EXPECT_EQ(setup.GetLineupCard(TeamSide::Away)->TeamRosterData(), edited);
+}
+
+// A season's lineups need the user whose season it is; without one nothing is built and the last lineups stand.
+TEST_F(MatchSetup, ASeasonsLineupsAreNotSetUpWithoutASignedInUser) {
+    GameSetup& setup = GameSetup::Current();
+    ConfigureSides(setup, eTeam::SOL, true, eTeam::KNG, true);
+    ASSERT_TRUE(setup.InitLineup());
+    const auto card = setup.GetLineupCard(TeamSide::Home);
+    ASSERT_EQ(Session::Current().MainUser(), nullptr);
+    for (const eGameMode mode : {eGameMode::Franchise, eGameMode::Postseason}) {
+        setup.SetGameMode(mode);
+        EXPECT_FALSE(setup.InitLineup()) << engine::EnumName(mode);
+        EXPECT_EQ(setup.GetLineupCard(TeamSide::Home), card) << engine::EnumName(mode);
+    }
+}
+
+// Before a season's new game only the innings, the computer's uniform and whether a saved match goes on are set; the
+// screens that follow choose the rest.
+TEST_F(MatchSetup, PreparingANewGameSetsOnlyTheInningsTheComputersUniformAndTheContinueFlag) {
+    const eTeam home = eTeam::SOL;
+    const eTeam away = eTeam::KNG;
+    for (const bool isUserHome : {true, false}) {
+        SCOPED_TRACE(isUserHome ? "user at home" : "user away");
+        GameSetup& setup = GameSetup::Current();
+        // Each side in the other side's colours of its own club, as a user may have chosen for the last game.
+        ConfigureSides(setup, home, true, away, true);
+        setup.SetUniform(TeamSide::Home, Database().GetVexaTeamInfo(home)->AwayUniform());
+        setup.SetUniform(TeamSide::Away, Database().GetVexaTeamInfo(away)->HomeUniform());
+        setup.SetNbInnings(3);
+        const auto homeRoster = setup.GetTeamRosterData(TeamSide::Home);
+        const TeamSide userSide = isUserHome ? TeamSide::Home : TeamSide::Away;
+        const eUniform userUniform = setup.GetUniform(userSide);
+
+        setup.PrepareGame(home, away, isUserHome, 9, false);
+
+        EXPECT_EQ(setup.NbInnings(), 9);
+        EXPECT_FALSE(setup.IsContinuingGameInProgress());
+        EXPECT_EQ(setup.GetUniform(TeamSideExt::OtherSide(userSide)),
+                  isUserHome ? Database().GetVexaTeamInfo(away)->AwayUniform()
+                             : Database().GetVexaTeamInfo(home)->HomeUniform());
+        EXPECT_EQ(setup.GetUniform(userSide), userUniform);
+        EXPECT_EQ(setup.GetTeamRosterData(TeamSide::Home), homeRoster);
+        EXPECT_EQ(setup.HomeTeamPitcherHandedness(), eHandedness::Right);
+    }
+}
+
 // The last man of a five-man rotation (the second of a classic three) never starts an exhibition for the computer,
 // and a person's side always offers its ace first.
 TEST_F(MatchSetup, TheComputersExhibitionStarterIsDrawnFromAllButTheLastManOfTheRotation) {
@@ -230,6 +345,20 @@ TEST_F(MatchSetup, TheComputersExhibitionStarterIsDrawnFromAllButTheLastManOfThe
     }
     setup.SetGameMode(eGameMode::Ranked);
     EXPECT_EQ(setup.GetStartingPitcherIndex(eTeam::SOL, true), 0);
+}
+
+// An all-star club starts its ace in every mode; the season's rotation is asked only of a franchise or a postseason.
+TEST_F(MatchSetup, AnAllStarClubStartsItsAceAndOnlyASeasonHasARotationToAsk) {
+    GameSetup& setup = GameSetup::Current();
+    for (const eGameMode mode : {eGameMode::Exhibition, eGameMode::Franchise, eGameMode::Postseason}) {
+        setup.SetGameMode(mode);
+        for (int game = 0; game < 20; ++game) {
+            ASSERT_EQ(setup.GetStartingPitcherIndex(eTeam::AL_AllStar, true), 0) << engine::EnumName(mode);
+        }
+        EXPECT_EQ(setup.GetSeasonStartingPitcherIndex(mode, eTeam::NL_AllStar, kFullRosterSize), 0);
+    }
+    ExpectError("GetSeasonStartingPitcherIndex() unsupported game mode: ");
+    EXPECT_EQ(setup.GetSeasonStartingPitcherIndex(eGameMode::Exhibition, eTeam::SOL, kFullRosterSize), 0);
 }
 
 }  // namespace
