@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/behaviour/navigation.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/lifetime/event.h"
 #include "engine/core/math.h"
@@ -22,6 +25,7 @@
 #include "game/fielding/dispatch/fielder_action.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/types/catch_data.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/fielding/types/fielder_constants.h"
 #include "game/fielding/types/fielding_enums.h"
@@ -55,6 +59,40 @@ protected:
 
     BallGameModel& model;
     std::vector<Change> changes;
+
+    /// A pop-up towards the shortstop, at 67 mph and 80 degrees, off the first pitch.
+    void HitPopUp() {
+        model.SetBatterNoSwing(true);
+        Vozazezi& ball = *model.Vozazezi();
+        RunUntil([&] { return ball.IsPitched() && engine::Length(ball.GetXZPosition()) < 2.0f; }, "a pitch",
+                 30 * probe::kFramesPerSecond);
+        constexpr float kUp = 80.0f * engine::kDegToRad;
+        constexpr float kRound = 45.0f * engine::kDegToRad;
+        const engine::Vec3 launch =
+            engine::Vec3(std::cos(kUp) * std::cos(kRound), std::sin(kUp), std::cos(kUp) * std::sin(kRound)) * 30.0f;
+        ball.Hit(launch, engine::Vec3(0.0f), eHitType::FlyBall, HitQuality::Good);
+        RunUntil([&] { return model.WasBallHit() && model.BestCatcher() != nullptr; }, "the hit",
+                 5 * probe::kFramesPerSecond);
+    }
+
+    /// Makes the first `count` fielders under way, other than the best catcher, the support men and everyone else a
+    /// cover man; returns the support men nearest to the catch point first.
+    std::vector<Fielder*> MakeSupports(std::size_t count) {
+        const Fielder* best = model.BestCatcher().Get();
+        std::vector<Fielder*> supports;
+        for (Fielder* fielder : model.AllFielders()) {
+            const bool isSupport = fielder != best && fielder->CurrentAction() != nullptr && supports.size() < count;
+            fielder->FielderBT()->SetRole(isSupport ? eRole::Support : eRole::Cover);
+            if (isSupport) {
+                supports.push_back(fielder);
+            }
+        }
+        const engine::Vec2 catchPoint = framework::Vector3Ext::ToVector2XZ(best->GetBestCatchPosition());
+        std::ranges::sort(supports, {}, [&](const Fielder* fielder) {
+            return engine::Distance(fielder->GetXZPosition(), catchPoint);
+        });
+        return supports;
+    }
 };
 
 TEST_F(FieldingMode, GoesOnAndOffOnlyOnceEachAndAStealCutsToTheFieldAtOnce) {
@@ -198,6 +236,64 @@ TEST_F(FieldingMode, OnABallOverTheWallTheSupportMenLineUpInsideItADiveApartNear
         const engine::Vec2 expected = wall + inwards * (dive * static_cast<float>(place + 1) + 0.5f);
         EXPECT_LT(engine::Distance(supports[place]->CurrentAction()->ActionTarget(), expected), 1e-3f);
     }
+}
+
+// Under a ball that stays in the park the men who back up the catch and would take it within a dive of the catch point
+// stand in a row beyond it, a dive apart in the direction that the ball goes after its first bounce; a man who would
+// take it elsewhere keeps his own way, and does not count in the row.
+TEST_F(FieldingMode, UnderABallInTheParkTheSupportMenNearTheCatchLineUpBeyondItAndTheOthersKeepTheirWay) {
+    using framework::Vector3Ext::ToVector2XZ;
+    HitPopUp();
+    const VozazeziTrajectory& path = *model.Vozazezi()->Trajectory();
+    ASSERT_FALSE(path.TerminateOutside());
+    ASSERT_GT(path.SubTrajectory().size(), 1U) << "the ball bounces";
+
+    const engine::Ref<Fielder> best = model.BestCatcher();
+    const engine::Vec2 catchPoint = ToVector2XZ(best->GetBestCatchPosition());
+    const float dive = model.FielderConstants()->GetCatchRadius(eCatchType::Diving, false, false);
+    const std::vector<Fielder*> supports = MakeSupports(3);
+    ASSERT_EQ(supports.size(), 3U);
+    // The second nearest has decided on a catch of his own well away from this one.
+    Fielder& elsewhere = *supports[1];
+    auto decision = std::make_shared<CatchData>();
+    decision->FielderCatchPosition = catchPoint + engine::Vec2(4.0f * dive, 0.0f);
+    elsewhere.FielderBT()->SetCatchData(decision);
+    for (const Fielder* fielder : {supports[0], supports[2]}) {
+        ASSERT_LT(engine::Distance(ToVector2XZ(fielder->GetBestCatchPosition()), catchPoint), dive);
+    }
+    ASSERT_GT(engine::Distance(ToVector2XZ(elsewhere.GetBestCatchPosition()), catchPoint), dive);
+    const engine::Vec2 ownWay = elsewhere.CurrentAction()->ActionTarget();
+
+    model.ReassignSupportPositions();
+
+    const engine::Vec2 onward = engine::Normalized(path.SubTrajectory()[1].Trajectory().HorizontalVelocity());
+    EXPECT_LT(engine::Distance(supports[0]->CurrentAction()->ActionTarget(), catchPoint + onward * 2.0f * dive), 1e-3f);
+    EXPECT_LT(engine::Distance(supports[2]->CurrentAction()->ActionTarget(), catchPoint + onward * 3.0f * dive), 1e-3f);
+    EXPECT_EQ(elsewhere.CurrentAction()->ActionTarget(), ownWay);
+    for (const Fielder* fielder : supports) {
+        EXPECT_FALSE(fielder->HasCatches()) << "each works out his catches again";
+    }
+}
+
+// When the ball falls in or a catch goes amiss the support men work out their catches again and the nearest of them
+// goes for the ball, running straight at it; the others keep stepping round the men in their way.
+TEST_F(FieldingMode, AfterTheBallFallsInTheNearestSupportManGoesForItAndEveryOneHasCatches) {
+    HitPopUp();
+    const std::vector<Fielder*> supports = MakeSupports(3);
+    ASSERT_EQ(supports.size(), 3U);
+    for (Fielder* fielder : supports) {
+        fielder->ResetCatches();
+        fielder->EnableAvoidance();
+    }
+
+    model.RecalculateSupportCatches();
+
+    for (const Fielder* fielder : supports) {
+        EXPECT_TRUE(fielder->HasCatches()) << engine::ToInt(fielder->DefensivePosition());
+    }
+    EXPECT_EQ(supports[0]->NavMeshAgent()->ObstacleAvoidance(), 0) << "the nearest runs straight at the ball";
+    EXPECT_NE(supports[1]->NavMeshAgent()->ObstacleAvoidance(), 0);
+    EXPECT_NE(supports[2]->NavMeshAgent()->ObstacleAvoidance(), 0);
 }
 
 }  // namespace
