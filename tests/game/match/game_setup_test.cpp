@@ -5,19 +5,23 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/data/enum.h"
+#include "framework/core/device.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/players/handedness.h"
 #include "game/data/roster_type.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/team_roster.h"
 #include "game/data/teams/uniform.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/match_modes.h"
 #include "game/match/records/game_mode.h"
+#include "game/match/scoring/records/game_in_progress.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/exhibition.h"
@@ -326,6 +330,61 @@ TEST_F(MatchSetup, PreparingANewGameSetsOnlyTheInningsTheComputersUniformAndTheC
         EXPECT_EQ(setup.GetTeamRosterData(TeamSide::Home), homeRoster);
         EXPECT_EQ(setup.HomeTeamPitcherHandedness(), eHandedness::Right);
     }
+}
+
+// A saved match goes on with the clubs, flags, hands and the user's uniform of its record: the user plays the side that
+// he played, the computer the other without its alumni and in its club's own colours, and each roster is made against
+// the hand of the starter that it faced.
+TEST_F(MatchSetup, ASavedMatchGoesOnWithTheUserAwayAndEachRosterFacingTheSavedStartersHand) {
+    SignIn();
+    GameSetup& setup = GameSetup::Current();
+    setup.SetGameMode(eGameMode::Exhibition);
+    MainUser().GameProgress()->Exhibition()->ResetGameInProgress();
+    const auto record = MainUser().GameProgress()->ActiveGameInProgress();
+    ASSERT_NE(record, nullptr);
+    const eTeam home = LeagueExt::GetLeagueTeams(eLeague::National).front();
+    const eTeam away = LeagueExt::GetLeagueTeams(eLeague::American).front();
+    ASSERT_FALSE(Database().GetVexaTeamInfo(home)->UsesDH());
+    record->HomeTeamInfo.UseDesignatedHitter = false;
+    record->HomeTeamInfo.PitcherHandedness = eHandedness::Left;
+    record->HomeTeamInfo.Uniform = Database().GetVexaTeamInfo(home)->AwayUniform();
+    record->AwayTeamInfo.UseDesignatedHitter = true;
+    record->AwayTeamInfo.PitcherHandedness = eHandedness::Right;
+    record->AwayTeamInfo.Uniform = Database().GetVexaTeamInfo(away)->HomeUniform();
+
+    setup.PrepareGame(home, away, false, 7, true);
+
+    EXPECT_EQ(setup.NbInnings(), 7);
+    EXPECT_TRUE(setup.IsContinuingGameInProgress());
+    EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player1), TeamSide::Away);
+    EXPECT_EQ(setup.GetUser(TeamSide::Away).get(), &MainUser());
+    EXPECT_EQ(setup.GetUser(TeamSide::Home), Session::Current().FindUser(framework::Device::Ai)->shared_from_this());
+    EXPECT_EQ(setup.GetTeamSide(PlayingUser::Player2), TeamSide::Home);
+    EXPECT_TRUE(setup.GetUseAlumniIfAvailable(TeamSide::Away));
+    EXPECT_FALSE(setup.GetUseAlumniIfAvailable(TeamSide::Home));
+    EXPECT_EQ(setup.HomeTeamPitcherHandedness(), eHandedness::Left);
+    EXPECT_EQ(setup.AwayTeamPitcherHandedness(), eHandedness::Right);
+    EXPECT_EQ(setup.GetUniform(TeamSide::Away), record->AwayTeamInfo.Uniform) << "the user's, as saved";
+    EXPECT_EQ(setup.GetUniform(TeamSide::Home), Database().GetVexaTeamInfo(home)->HomeUniform())
+        << "the computer's club's own, not the saved one";
+
+    // The home roster faced the visitors' right-hander, the visitors' the home left-hander.
+    const auto order = [](const TeamRoster& roster) {
+        std::vector<int> ids;
+        for (const auto& entry : roster.Fielders()) {
+            ids.push_back(entry.PlayerId);
+        }
+        return ids;
+    };
+    const std::vector<int> homeOrder = order(*setup.GetTeamRosterData(TeamSide::Home));
+    EXPECT_EQ(homeOrder, order(*setup.BuildTeamRosterData(TeamSide::Home)));
+    EXPECT_EQ(order(*setup.GetTeamRosterData(TeamSide::Away)), order(*setup.BuildTeamRosterData(TeamSide::Away)));
+    setup.SetAwayTeamPitcherHandedness(eHandedness::Left);
+    EXPECT_NE(homeOrder, order(*setup.BuildTeamRosterData(TeamSide::Home))) << "the club bats by the pitcher's hand";
+    setup.SetAwayTeamPitcherHandedness(eHandedness::Right);
+    ASSERT_NE(setup.GetLineupCard(TeamSide::Home), nullptr);
+    EXPECT_EQ(setup.GetLineupCard(TeamSide::Away)->TeamRosterData(), setup.GetTeamRosterData(TeamSide::Away));
+    EXPECT_FALSE(setup.GetLineupCard(TeamSide::Away)->UseDesignatedHitter()) << "a park without one";
 }
 
 // The last man of a five-man rotation (the second of a classic three) never starts an exhibition for the computer,
