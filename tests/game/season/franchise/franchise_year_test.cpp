@@ -10,10 +10,14 @@
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/data/roster/club_exchange.h"
 #include "game/data/roster/complete_roster_data.h"
+#include "game/data/stats/player_stats.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/team_roster.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/format/record_file.h"
@@ -251,6 +255,63 @@ TEST_F(FranchiseYears, AnAllStarTeamListsThePlayersOnItsStoredRoster) {
         EXPECT_GE(listed.size(), static_cast<std::size_t>(kFullRosterSize));
         EXPECT_TRUE(std::ranges::all_of(listed, [&](int id) { return roster->ContainsPlayer(id); }));
     }
+}
+
+// A season's match starts from the season: each side holds its own club's injured players, and each pitcher is as
+// tired as the season left him. An all-star game takes nobody's injuries and leaves the lists as they were.
+TEST_F(FranchiseYears, ASeasonsMatchTakesEachClubsInjuriesAndItsPitchersStaminaButAnAllStarGameNoInjuries) {
+    Start(eSeasonType::Short);
+    Season& season = *TheFranchise().CurrentSeason();
+    GameSetup& setup = GameSetup::Current();
+    ASSERT_EQ(setup.GameMode(), eGameMode::Franchise);
+    const eTeam home{7};
+    const eTeam away{8};
+    const engine::DateTime day = season.NextGame()->Date();
+    const int hurtAtHome = Players().GetPlayerIdsByTeam(home).front();
+    const int hurtAway = Players().GetPlayerIdsByTeam(away).front();
+    for (const int id : {hurtAtHome, hurtAway}) {
+        season.GetInjuries()->SetInjury(std::make_shared<PlayerInjury>(id, eInjury::HamstringStrain, eBodySide::Left,
+                                                                       eInjurySeverity::Moderate, 3.0f, day));
+    }
+    const auto setUp = [&](eTeam homeClub) {
+        setup.SetTeam(TeamSide::Home, homeClub, season.RosterType(), true, true);
+        setup.SetTeam(TeamSide::Away, away, season.RosterType(), true, false);
+        setup.SetHomeTeamPitcherHandedness(eHandedness::Right);
+        setup.SetAwayTeamPitcherHandedness(eHandedness::Right);
+        setup.SetHomeTeamRosterData(setup.BuildTeamRosterData(TeamSide::Home));
+        setup.SetAwayTeamRosterData(setup.BuildTeamRosterData(TeamSide::Away));
+        return setup.InitLineup();
+    };
+    const int starter = Database()
+                            .GetZarvoTeam(home, season.RosterType())
+                            ->GetRosterData(true, eHandedness::Right, kFullRosterSize)
+                            ->Pitchers()
+                            .front()
+                            .PlayerId;
+    PlayerStats& seasonRecord = *season.GetPlayerStatsByPlayerId(starter);
+    ASSERT_GT(seasonRecord.MaxStamina(), 0.0f);
+    seasonRecord.SetSavedStamina(seasonRecord.MaxStamina() / 3.0f);
+
+    ASSERT_TRUE(setUp(home));
+    const auto homeInjuries = setup.GetTeamPlayerInjuries(TeamSide::Home);
+    const auto awayInjuries = setup.GetTeamPlayerInjuries(TeamSide::Away);
+    ASSERT_NE(homeInjuries, nullptr);
+    ASSERT_NE(awayInjuries, nullptr);
+    EXPECT_EQ(homeInjuries->TeamId(), home);
+    EXPECT_NE(homeInjuries->GetPlayerInjury(hurtAtHome), nullptr);
+    EXPECT_EQ(homeInjuries->GetPlayerInjury(hurtAway), nullptr);
+    EXPECT_EQ(awayInjuries->TeamId(), away);
+    EXPECT_NE(awayInjuries->GetPlayerInjury(hurtAway), nullptr);
+    EXPECT_EQ(awayInjuries->GetPlayerInjury(hurtAtHome), nullptr);
+    const auto& records = setup.GetTeamPlayerStats(TeamSide::Home)->PlayerStatRecords();
+    const auto match =
+        std::ranges::find_if(records, [&](const auto& record) { return record && record->Id() == starter; });
+    ASSERT_NE(match, records.end());
+    EXPECT_FLOAT_EQ((*match)->SavedStamina(), seasonRecord.SavedStamina());
+
+    ASSERT_TRUE(setUp(eTeam::AL_AllStar));
+    EXPECT_EQ(setup.GetTeamPlayerInjuries(TeamSide::Home), homeInjuries);
+    EXPECT_EQ(setup.GetTeamPlayerInjuries(TeamSide::Away), awayInjuries);
 }
 
 // While a match holds both sides' injuries, a franchise's look-ups read them, the home side's first, and not the
