@@ -33,6 +33,7 @@
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
+#include "game/running/types/run_down_context.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/match_record.h"
 #include "support/game/scenario_test.h"
@@ -187,6 +188,21 @@ TEST_F(RunDowns, TheChaserLeavesTheTrappedRunnerForALeadRunnerWhoHasBrokenTooFar
     EXPECT_EQ(_play.throwers[thrown], &chaser);
     EXPECT_FALSE(chaser.IsCoveringRunDown());
     EXPECT_FALSE(AwaitEnd().timedOut);
+}
+
+// A runner taken off his base has no base to run for: whatever he ran for before, nothing is started for him.
+TEST_F(RunDowns, ARunnerWithNoBaseToRunForIsNeverRunDown) {
+    PutRunnersOn({ke_FirstBase});
+    Runner& away = RunnerOn(ke_FirstBase);
+    away.SetCurrentBase(nullptr);
+    away.SetTargetBase(nullptr);
+    NetworkRunnerController controller(Model(), away);
+    _play = {};
+    for (const eBaseType before : {ke_FirstBase, ke_SecondBase, ke_HomePlate}) {
+        EXPECT_NO_THROW(controller.CheckAndDispatchRundown(before)) << engine::EnumName(before);
+    }
+    EXPECT_EQ(_play.runDowns, 0);
+    EXPECT_FALSE(away.IsInRunDown());
 }
 
 // Two men off their bags, each bound for the next base, neither forced: with outs to spare the throw goes for the lead

@@ -65,7 +65,8 @@ void BaseRunnerController::CheckAndDispatchRundown(eBaseType oldTarget) {
     Runner& runner = *_runner;
     const eBaseType target = runner.TargetBaseType();
     const bool runsForward = target == runner.NextBaseType();
-    if (oldTarget == eBaseType::ke_None || oldTarget == target ||
+    // A man with no base to run for has not turned back between two bases, whatever he ran for before.
+    if (target == eBaseType::ke_None || oldTarget == eBaseType::ke_None || oldTarget == target ||
         (!runsForward && target != runner.CurrentBaseType()) || runner.IsForcedOut()) {
         return;
     }
