@@ -190,6 +190,55 @@ TEST_F(RunDowns, TheChaserLeavesTheTrappedRunnerForALeadRunnerWhoHasBrokenTooFar
     EXPECT_FALSE(AwaitEnd().timedOut);
 }
 
+// He steals, the throw beats him to second, and he has not turned back yet. A turn from going back to first to going on
+// to second is a run-down only while he is no further from first than the tuning's share of the way, and only once.
+TEST_F(RunDowns, ATurnBetweenTwoBasesIsARunDownOnlyWithinTheTriggerShareOfTheWayFromTheBaseHeLeaves) {
+    PutRunnersOn({ke_FirstBase});
+    Runner& runner = RunnerOn(ke_FirstBase);
+    RunUntil([&] { return Ball() && Ball()->IsPitched(); }, "the pitch");
+    _play = {};
+    if (!runner.IsStealing()) {
+        Model().DispatchStealAttempt(runner.NextBaseType(), &runner, false);
+    }
+    RunUntil([&] { return !_play.throws.empty(); }, "the catcher's throw");
+    RunUntil([&] { return Ball()->Owner() != nullptr; }, "the catch ahead of the runner");
+    ASSERT_EQ(runner.TargetBaseType(), ke_SecondBase);
+    ASSERT_FALSE(runner.IsInRunDown());
+    std::vector<std::pair<eBaseType, eBaseType>> started;
+    Model().OnRunDownStarted.Add(this,
+                                 [&](eBaseType from, eBaseType to, Baserunner*) { started.emplace_back(from, to); });
+
+    RunDownContext& tuning = *Model().RunDownContext();
+    const float kept = tuning.DistancePercentToTriggerRundown();
+    tuning.SetDistancePercentToTriggerRundown(0.5f);
+    BaseRunnerController& controller = runner.RunnerController()->ActiveController();
+    const engine::Vec2 first = Model().GetBasePosition(ke_FirstBase);
+    const engine::Vec2 second = Model().GetBasePosition(ke_SecondBase);
+    const auto placeAt = [&](float share) {
+        const engine::Vec2 spot = first + (second - first) * share;
+        runner.SetPosition({spot.x, 0.0f, spot.y});
+    };
+    for (const auto& [share, isRunDown] : {std::pair(0.3f, true), std::pair(0.6f, false)}) {
+        placeAt(share);
+        EXPECT_EQ(controller.IsRundownSituation(ke_FirstBase, ke_SecondBase), isRunDown) << share;
+    }
+
+    placeAt(0.6f);
+    controller.CheckAndDispatchRundown(ke_FirstBase);
+    EXPECT_TRUE(started.empty()) << "too far from first";
+    placeAt(0.3f);
+    controller.CheckAndDispatchRundown(ke_FirstBase);
+    ASSERT_EQ(started.size(), 1U);
+    EXPECT_EQ(started[0], std::pair(ke_FirstBase, ke_SecondBase));
+    ASSERT_TRUE(runner.IsInRunDown());
+    EXPECT_EQ(runner.runDownCoverInfo->NextBase, ke_SecondBase);
+    controller.CheckAndDispatchRundown(ke_FirstBase);
+    EXPECT_EQ(started.size(), 1U) << "the same chase again";
+
+    tuning.SetDistancePercentToTriggerRundown(kept);
+    Model().OnRunDownStarted.RemoveAll(this);
+}
+
 // A runner taken off his base has no base to run for: whatever he ran for before, nothing is started for him.
 TEST_F(RunDowns, ARunnerWithNoBaseToRunForIsNeverRunDown) {
     PutRunnersOn({ke_FirstBase});
