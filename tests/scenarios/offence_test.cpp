@@ -39,6 +39,7 @@
 #include "game/online/binary_stream.h"
 #include "game/running/actions/run_actions.h"
 #include "game/running/actions/up_to_bat.h"
+#include "game/running/controllers/ai_runner_controller.h"
 #include "game/running/controllers/batter_controller.h"
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/controllers/user_runner_controller.h"
@@ -521,6 +522,33 @@ TEST_F(PersonBats, ABumperOrdersEveryRunnerAndADirectionOnlyTheManItPicks) {
     EXPECT_EQ(ordersOf([&] { Press(Key::Q); }), std::vector<Order>(3, Order::Advance));
     EXPECT_EQ(ordersOf([&] { Press(Key::E); }), std::vector<Order>(3, Order::Return));
     UserRunnerController::OnOrderGiven().RemoveAll(this);
+}
+
+// A person's runners go only when he sends them, whoever is in charge of them. Once he has taken one over, the next
+// play gives him back to the computer, which starts it thinking afresh rather than on a decision of the last play.
+TEST_F(PersonBats, HisRunnerNeverStealsOnHisOwnAndIsTheComputersAgainAtTheNextPlay) {
+    using Decision = Runner::RunnerDecision;
+    Walk();
+    Runner& runner = RunnerOn(ke_FirstBase);
+    RunnerController& controller = *runner.RunnerController();
+    ASSERT_TRUE(controller.IsUserControllable());
+    ASSERT_FALSE(controller.IsUserControlled()) << "a play starts under the computer";
+    Model().SetAlwaysStealCheat(true);
+    EXPECT_TRUE(controller.ActiveController().ShouldSteal()) << "the computer alone would go";
+    EXPECT_FALSE(controller.ShouldSteal());
+
+    controller.OverrideAi();
+    EXPECT_TRUE(controller.IsUserControlled());
+    EXPECT_FALSE(controller.IsDispatchable());
+    EXPECT_FALSE(controller.ShouldSteal());
+    Model().SetAlwaysStealCheat(false);
+
+    runner.SetCurrentDecision(Decision::Next);
+    controller.Reset();
+    EXPECT_FALSE(controller.IsUserControlled());
+    EXPECT_TRUE(controller.IsDispatchable());
+    EXPECT_NE(dynamic_cast<AiRunnerController*>(&controller.ActiveController()), nullptr);
+    EXPECT_EQ(runner.CurrentDecision(), Decision::Think);
 }
 
 TEST_F(PersonBats, HeRoundsFirstThinksBetterOfItAndThePlayEnds) {
