@@ -284,6 +284,38 @@ TEST_F(PersonPitches, AControlsSchemeChosenDuringTheMatchIsThePitchersAtOnce) {
     }
 }
 
+class PickOffButtons : public PersonPitches, public testing::WithParamInterface<eFielderControlScheme> {};
+
+// Apart from the classic scheme each base has its own button, and the stick picks nothing: the classic pick-off
+// button does nothing, a base's button with nobody on that base does nothing, and first's button throws to first
+// wherever the stick points.
+TEST_P(PickOffButtons, EachBaseHasItsOwnButtonAndTheStickPicksNothing) {
+    User& player = *Session::Current().FindUser(GameSetup::Current().GetDefenseDevice());
+    App::M().FielderControlScheme().SetData(GetParam(), &player);
+    Walk();
+    RunUntil([&] { return RunnerOn(ke_FirstBase).IsLeadoffComplete(); }, "his lead");
+    std::vector<eThrowLocation> aimedAt;
+    Model().OnPickOffIntent.Add(this, [&](eThrowLocation base) { aimedAt.push_back(base); });
+
+    PressWith(Key::Right, Key::Z);
+    RunFrames(2);
+    EXPECT_FALSE(Model().PickOff()) << "the classic button";
+    PressWith(Key::Right, Key::Digit2);
+    RunFrames(2);
+    EXPECT_FALSE(Model().PickOff()) << "nobody on second";
+    PressWith(Key::Up, Key::Digit1);
+    EXPECT_TRUE(Model().PickOff());
+    EXPECT_EQ(aimedAt, std::vector{eThrowLocation::ke_FirstBase});
+    Model().OnPickOffIntent.RemoveAll(this);
+    App::M().FielderControlScheme().SetData(eFielderControlScheme::Modern, &player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, PickOffButtons,
+                         testing::Values(eFielderControlScheme::Modern, eFielderControlScheme::Both),
+                         [](const testing::TestParamInfo<eFielderControlScheme>& info) {
+                             return std::string(engine::EnumName(info.param));
+                         });
+
 TEST_F(PersonPitches, APitcherOnADeviceWithNobodySignedInPicksOffTheClassicWay) {
     Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
     GameSetup& setup = GameSetup::Current();
