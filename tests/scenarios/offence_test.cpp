@@ -188,6 +188,27 @@ TEST_F(PersonPitches, TheStickChoosesTheSpeedAndBendsThePitch) {
     EXPECT_GT(Ball().LateralSpeed() * (awayIsRight ? 1.0f : -1.0f), 0.3f);
 }
 
+// Only the first frame of a press counts: the button held down since the last pitch never pitches the next one, and
+// letting go and pressing again does.
+TEST_F(PersonPitches, APitchButtonHeldFromBeforeThePitcherIsSetNeverPitches) {
+    RunSeconds(1.0f);
+    Hold(Key::Space);
+    RunUntil([&] { return Ball().IsPitched(); }, "the first pitch");
+    AwaitNextPlay();
+    ASSERT_FALSE(Ball().IsPitched());
+    const Fielder& pitcher = *Model().GetFielder(eDefensePosition::ke_Pitcher);
+    const int readyToPitch = engine::AnimatorHash("ReadyToPitch");
+    RunUntil([&] { return pitcher.AnimatorBridge()->GetCurrentAnimatorStateInfo(0).tagHash == readyToPitch; },
+             "the pitcher set");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(Ball().IsPitched());
+
+    Hold(Key::Space, false);
+    RunSeconds(0.5f);
+    Press(Key::Space);
+    RunUntil([&] { return Ball().IsPitched(); }, "the second pitch", 5 * probe::kFramesPerSecond);
+}
+
 TEST_F(PersonPitches, ARunnerDivesBackFromAPickOffAndTheNextPitchWorks) {
     Walk();
     RunUntil([&] { return RunnerOn(ke_FirstBase).IsLeadoffComplete(); }, "his lead");
