@@ -60,6 +60,10 @@ bool FenceHitTest(engine::Vec3 ballPosition, engine::Vec3 normal) {
 std::optional<utils::TimeRange> GetFoulPoleCollisionTimeRange(const VozazeziSubTrajectory& flight,
                                                               engine::Vec2 polePosition, float radius) {
     const ITrajectory& motion = flight.Trajectory();
+    // The circle test assumes a flight's constant acceleration; only a flight can reach a pole.
+    if (motion.GetTrajectoryType() != eTrajectoryType::DynamicBallistic) {
+        return std::nullopt;
+    }
     const auto ranges = TrajectoryUtil::Get2DCollisionTimeAcceleratedTrajectoryWithCircle(
         0.0f, motion.Duration(), polePosition, radius, motion.HorizontalAcceleration(), motion.HorizontalVelocity(),
         flight.StartPosition());
