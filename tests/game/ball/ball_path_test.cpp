@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -46,6 +47,7 @@
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
 #include "support/game/database_test.h"
+#include "utils/misc/constants.h"
 
 namespace game {
 
@@ -637,6 +639,158 @@ TEST_F(BallPathTest, AFlyWhoseCentrePassesThroughThePoleStrikesItHoweverSteeplyI
         }
     }
     EXPECT_GE(through, 6);
+}
+
+/// A straight wall across the field `distance` metres out along +z, its face towards home plate, with or without the
+/// wall geometry that a ball at its height meets.
+struct StraightWall {
+    float distance = 20.0f;
+    float height = 5.0f;
+    float halfWidth = 30.0f;
+
+    FenceSimpleCollisionDetection* Build(bool solid) const {
+        auto* fence = engine::CreateNode("Park_Wall_Collider")->AddComponent<FenceSimpleCollisionDetection>();
+        const std::vector<engine::Vec3> vertices{{-halfWidth, 0.0f, distance},
+                                                 {halfWidth, 0.0f, distance},
+                                                 {halfWidth, height, distance},
+                                                 {-halfWidth, height, distance}};
+        fence->AddMesh(vertices, std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}, engine::Mat4(1.0f));
+        if (solid) {
+            engine::Node* face = engine::CreateNode("Wall");
+            face->SetLayer(utils::Layers::Fence);
+            face->SetPosition({0.0f, height / 2.0f, distance + 0.5f});
+            face->AddComponent<engine::BoxCollider>()->SetSize({2.0f * halfWidth, height, 1.0f});
+        }
+        return fence;
+    }
+};
+
+/// The wall contact that ends a segment, and the segment after it.
+struct Rebound {
+    const FenceEvent* contact = nullptr;
+    engine::Vec3 before{0.0f};
+    engine::Vec3 after{0.0f};
+};
+
+Rebound FirstRebound(const VozazeziTrajectory& path) {
+    const FenceEvent* contact = path.FirstFenceEvent();
+    if (contact == nullptr || !contact->Collide) {
+        return {};
+    }
+    const auto& segments = path.SubTrajectory();
+    const auto met = std::ranges::find(segments, contact->Time, &VozazeziSubTrajectory::EndTime);
+    if (met == segments.end() || met + 1 == segments.end()) {
+        return {};
+    }
+    return {contact, met->GetVelocityAtTime(met->EndTime()), (met + 1)->GetVelocityAtTime((met + 1)->StartTime())};
+}
+
+// The wall keeps its own share of the speed of a ball that meets it head on and nearly all the speed of one that
+// grazes it; that share is the batted ball's even for a throw, whose own tuning may say otherwise.
+TEST_F(BallPathTest, AWallKeepsItsShareOfAHeadOnBallsSpeedAndMoreOfAGrazingOnes) {
+    const FenceSimpleCollisionDetection* fence = StraightWall{}.Build(true);
+    RunFrames(1);
+    BallPhysicsContext batted;
+    batted._fenceRestitution = 0.3f;
+    BallPhysicsContext thrown;
+    thrown._fenceRestitution = 0.9f;
+    const BallConstants& ball = BallTuning();
+    const TrajectoryTuning tuning{ball, batted, thrown, 3.0f, 2.0f, 1};
+    const float incidence = ball.BounceIncidenceHRestitution();
+
+    struct Case {
+        const char* what;
+        engine::Vec3 from;
+        engine::Vec3 velocity;
+        bool isThrow;
+        float kept;
+    };
+    const Case cases[] = {
+        {"head on", {0.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 40.0f}, false, 0.3f},
+        {"a throw head on", {0.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 40.0f}, true, 0.3f},
+        {"grazing", {-20.0f, 2.0f, 19.5f}, {40.0f, 3.0f, 1.0f}, false, incidence + 0.3f * (1.0f - incidence)},
+    };
+    for (const Case& c : cases) {
+        const VozazeziTrajectory path({.position = c.from, .velocity = c.velocity, .useThrowBallPhysic = c.isThrow},
+                                      tuning, fence);
+        const Rebound rebound = FirstRebound(path);
+        ASSERT_NE(rebound.contact, nullptr) << c.what;
+        EXPECT_NEAR(engine::Length(rebound.after) / engine::Length(rebound.before), c.kept, 0.01f) << c.what;
+        EXPECT_GT(engine::Dot(rebound.after, rebound.contact->Normal), 0.0f) << c.what;
+    }
+}
+
+// Where the outline is crossed but no wall stands at the ball's height, even a ball a metre off the ground is over.
+TEST_F(BallPathTest, ABallCrossingTheOutlineWhereNoWallStandsIsOverTheFenceHoweverLow) {
+    const FenceSimpleCollisionDetection* fence = StraightWall{}.Build(false);
+    RunFrames(1);
+    const VozazeziTrajectory path({.position = {0.0f, 1.0f, 0.0f}, .velocity = {0.0f, 2.0f, 40.0f}, .wasHit = true},
+                                  Tuning(), fence);
+    ASSERT_NE(path.FirstFenceEvent(), nullptr);
+    EXPECT_FALSE(path.FirstFenceEvent()->Collide);
+    EXPECT_LT(path.FirstFenceEvent()->BallPosition.y, 1.0f);
+    EXPECT_TRUE(path.TerminateOutside());
+}
+
+// Red slag bounces like dirt and rolls like grass; ground that nobody tagged keeps what the last bounce used, which at
+// the first bounce is the ball's own restitution.
+TEST_F(BallPathTest, EachBounceTakesTheRestitutionOfTheGroundUnderItOrKeepsTheLastOne) {
+    const auto ground = [](const char* tag, float fromX, float toX) {
+        engine::Node* node = engine::CreateNode(tag);
+        node->SetTag(tag);
+        node->SetLayer(utils::Layers::Field);
+        node->SetPosition({(fromX + toX) / 2.0f, -0.5f, 0.0f});
+        node->AddComponent<engine::BoxCollider>()->SetSize({toX - fromX, 1.0f, 20.0f});
+    };
+    ground("FieldRedSlag", 5.0f, 11.0f);
+    ground("Untagged", 11.0f, 200.0f);
+    RunFrames(1);
+    BallPhysicsContext physics;
+    physics._drag = 0.0f;
+    const BallConstants& ball = BallTuning();
+    const TrajectoryTuning tuning{ball, physics, physics, 3.0f, 2.0f, 1};
+
+    // The bounce after each landing, by where the ball lands.
+    const auto bounces = [&](engine::Vec3 from, engine::Vec3 velocity, bool slowDownBeforeFence) {
+        const VozazeziTrajectory path(
+            {.position = from, .velocity = velocity, .slowDownBeforeFence = slowDownBeforeFence}, tuning, nullptr);
+        std::vector<std::pair<engine::Vec3, engine::Vec3>> landings;
+        const auto& segments = path.SubTrajectory();
+        for (std::size_t i = 0; i + 1 < segments.size() && segments[i + 1].IsBallistic(); ++i) {
+            const engine::Vec3 landing = segments[i].GetVelocityAtTime(segments[i].EndTime());
+            landings.emplace_back(engine::Vec3(landing.x, -landing.y, landing.z),
+                                  segments[i + 1].GetVelocityAtTime(segments[i + 1].StartTime()));
+        }
+        return landings;
+    };
+    const auto expectRebound = [&](const std::pair<engine::Vec3, engine::Vec3>& bounce, float horizontal,
+                                   float vertical, const char* what) {
+        const engine::Vec3 expected = ball.Rebound(bounce.first, horizontal, vertical);
+        EXPECT_LT(engine::Distance(bounce.second, expected), 1e-3f) << what;
+    };
+
+    // Onto red slag first, then onto untagged ground.
+    const auto slag = bounces({6.0f, 1.0f, 0.0f}, {5.0f, 2.0f, 0.0f}, true);
+    ASSERT_GE(slag.size(), 2u);
+    expectRebound(slag[0], physics.DirtHRestitution(), physics.DirtVRestitution(), "on red slag");
+    expectRebound(slag[1], physics.DirtHRestitution(), physics.DirtVRestitution(), "past it");
+
+    // Untagged ground from the start: the ball's own, without slowing along the ground unless asked to.
+    const auto open = bounces({20.0f, 1.0f, 0.0f}, {5.0f, 2.0f, 0.0f}, false);
+    ASSERT_FALSE(open.empty());
+    expectRebound(open[0], 1.0f, ball.VRestitution(), "untagged");
+    const auto slowed = bounces({20.0f, 1.0f, 0.0f}, {5.0f, 2.0f, 0.0f}, true);
+    ASSERT_FALSE(slowed.empty());
+    expectRebound(slowed[0], ball.HRestitution(), ball.VRestitution(), "untagged and slowed");
+
+    // A ball rolling on red slag slows at the grass rate.
+    const VozazeziTrajectory roller({.position = {6.0f, kBallRadius, 0.0f}, .velocity = {3.0f, 0.0f, 0.0f}}, tuning,
+                                    nullptr);
+    const auto rolling = std::ranges::find_if(roller.SubTrajectory(), &VozazeziSubTrajectory::IsRolling);
+    ASSERT_NE(rolling, roller.SubTrajectory().end());
+    const auto& piece = dynamic_cast<const RollingTrajectory&>(rolling->Trajectory());
+    EXPECT_EQ(piece.ContactSurface(), SurfaceType::Redslag);
+    EXPECT_NEAR(engine::Length(piece.HorizontalAcceleration()), physics.GrassRollDeceleration(), 1e-4f);
 }
 
 TEST(LaunchAngleTest, ATargetOutOfRangeOrStraightAboveStillGivesAnAngle) {
