@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/debug_lines.h"
+#include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
 
 namespace game {
@@ -74,8 +75,11 @@ Vec2 CharachterController::ApplyDeadZone(Vec2 stick) {
 }
 
 void CharachterController::ReadStick() {
-    xValue = InputManagerAbstractionLayer::Instance()->GetAxis("AnalogHorizontal");
-    yValue = InputManagerAbstractionLayer::Instance()->GetAxis("AnalogVertical");
+    // The keyboard and the first controller steer it; the stick's inputs are named after their device.
+    constexpr int kStickPad = 0;
+    const InputManagerAbstractionLayer& inputs = *InputManagerAbstractionLayer::Instance();
+    xValue = inputs.GetAxis(InputUtils::GetInputName(InputUtils::eInput::AnalogHorizontal, kStickPad));
+    yValue = inputs.GetAxis(InputUtils::GetInputName(InputUtils::eInput::AnalogVertical, kStickPad));
     const Vec2 input = ApplyDeadZone({xValue, yValue});
     afvXaxis.Add(input.x);
     afvYaxis.Add(input.y);

@@ -3,11 +3,15 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/core/data/json.h"
+#include "engine/core/data/registry.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/animation/look_at/charachter_controller.h"
 #include "game/animation/look_at/look_at_follower.h"
 #include "game/animation/look_at/viewer_aids.h"
+#include "game/input/input_manager_abstraction_layer.h"
+#include "game/input/input_utils.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -95,6 +99,57 @@ TEST_F(StickCharacter, AFootIsPlantedJustAboveABaseUnderItAndNowhereElse) {
         const engine::Vec3 goal = character->DetermineFootPosition(*foot);
         EXPECT_LT(engine::Distance(goal, c.goal), 1e-4f) << c.foot.x << " " << c.foot.y;
     }
+}
+
+// The character steers by the first device's stick, as the game names it: pushed forward and to the right of the
+// camera's view, it turns that way and runs at full speed; let go, it settles and idles.
+TEST_F(StickCharacter, TheFirstDevicesStickTurnsAndRunsTheCharacterAndLettingGoIdlesIt) {
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    for (const char* name : {"Angle", "BackPedalX", "BackPedalY", "flyBallX", "flyBallY", "lean", "runningSpeed"}) {
+        graph->parameters.push_back({.name = name});
+    }
+    graph->parameters.push_back({.name = "shouldIdle", .kind = engine::ParameterKind::Trigger});
+    graph->layers.push_back({.states = {{.path = "Locomotion"}}});
+    graph->Compile();
+    engine::Node* figure = engine::CreateNode("Runner");
+    auto* animator = figure->AddComponent<engine::Animator>();
+    animator->SetGraph(graph);
+    engine::Node* view = engine::CreateNode("View");
+    auto* camera = view->AddComponent<engine::Camera>();
+    engine::Node* base = engine::CreateNode("Second base");
+    base->SetPosition({0.0f, 0.0f, 30.0f});
+    engine::Node* target = engine::CreateNode("Ball");
+    target->SetPosition({0.0f, 10.0f, 20.0f});
+    auto* character = figure->AddComponent<CharachterController>();
+    character->lookAtTarget = target;
+    engine::Reflected::Of(*character).FindField("cam").Set(engine::Ref<engine::Camera>(camera));
+    engine::Reflected::Of(*character)
+        .FindField("basesTransforms")
+        .Set(std::vector<engine::Ref<engine::Node>>{engine::Ref<engine::Node>(base)});
+
+    // Ten frames fill the stick's history, so that its mean is the stick itself.
+    const auto push = [&](Vec2 stick, int frames) {
+        InputManagerAbstractionLayer& inputs = *InputManagerAbstractionLayer::Instance();
+        for (int frame = 0; frame < frames; ++frame) {
+            inputs.BeginFrame();
+            if (stick != Vec2(0.0f)) {
+                inputs.AddInput(InputUtils::GetInputName(InputUtils::eInput::AnalogHorizontal, 0), stick.x);
+                inputs.AddInput(InputUtils::GetInputName(InputUtils::eInput::AnalogVertical, 0), stick.y);
+            }
+            RunFrames(1);
+        }
+    };
+    push({0.6f, -0.8f}, 10);
+    EXPECT_NEAR(animator->GetFloat("runningSpeed"), 1.0f, 1e-4f);
+    EXPECT_NEAR(animator->GetFloat("Angle"), 36.87f, 0.01f);
+    EXPECT_NEAR(animator->GetFloat("BackPedalX"), 0.6f, 1e-4f);
+    EXPECT_NEAR(animator->GetFloat("lean"), 0.6f, 1e-4f);
+    EXPECT_NEAR(animator->GetFloat("flyBallY"), 0.8f, 1e-4f);
+    EXPECT_FALSE(animator->GetBool("shouldIdle"));
+
+    push({0.0f, 0.0f}, 10);
+    EXPECT_EQ(animator->GetFloat("runningSpeed"), 0.0f);
+    EXPECT_TRUE(animator->GetBool("shouldIdle"));
 }
 
 TEST(StickInput, TheDeadZoneIsCutAwayAndTheRestStretchedToFullTravel) {
