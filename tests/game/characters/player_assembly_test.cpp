@@ -226,6 +226,45 @@ TEST_F(PlayerAssembly, AMergedFigureKnowsTheBoxesOfItsBonesWithoutReadingItsVert
     }
 }
 
+// Special hair keeps its own shape, and so gives no weight to the build shapes that a merged mesh shares with the
+// body; the second figure of each pair finds its meshes in the cache.
+TEST_F(PlayerAssembly, AMergedFigureWearsHisBuildEvenWithHairThatKeepsItsOwnShape) {
+    struct Case {
+        int bodySize;
+        float lean;
+        float heavy;
+    };
+    const Case cases[] = {{100, 0, 100}, {0, 100, 0}};
+    for (const MergeMode mode : {MergeMode::MergeSharedMaterials, MergeMode::MergeToSingleMesh}) {
+        QualityManager::SetMergeSkinnedMeshesMode(mode);
+        for (const Case& each : cases) {
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(fmt::format("mode {} body size {} round {}", mode, each.bodySize, round));
+                DressedFigure* figure = DressedFigure::Create(
+                    std::make_shared<PlayerData>(PlayerData::Values{
+                        .id = 500020, .bodySize = each.bodySize, .hairType = eHairType::PlayerSpecific}),
+                    eUniform::HRB_home, ePlayPosition::Catcher);
+                Settle();
+                ASSERT_TRUE(figure->IsComplete());
+                for (const auto& part : figure->PlayerReferences()->GetPlayerRenderers()) {
+                    const engine::SkinnedMeshRenderer* skinned = part->GetSkinnedRenderer();
+                    if (skinned == nullptr || !part->renderer->IsActiveAndEnabled() ||
+                        part->mergedPlayerMeshTypes.size() < 2) {
+                        continue;
+                    }
+                    const engine::Mesh& mesh = *skinned->SharedMesh();
+                    SCOPED_TRACE(part->renderer->GetNode().Name());
+                    ASSERT_GE(mesh.BlendShapeIndex("Heavy"), 0);
+                    EXPECT_EQ(skinned->BlendShapeWeight(mesh.BlendShapeIndex("Lean")), each.lean);
+                    EXPECT_EQ(skinned->BlendShapeWeight(mesh.BlendShapeIndex("Heavy")), each.heavy);
+                }
+                figure->Remove();
+                Settle();
+            }
+        }
+    }
+}
+
 TEST_F(PlayerAssembly, TheNewestPlayerWinsAndAMergedFigureCanBeDressedAgain) {
     DressedFigure* figure =
         DressedFigure::Create(Somebody(500001, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);

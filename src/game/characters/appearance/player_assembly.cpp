@@ -110,8 +110,7 @@ void Player::OnPlayerSetupComplete() {
     UpdateBodyBlendShapes(PlayerData()->BodySize());
     const MergeMode mergeMode = GraphicsQuality::mergeSkinnedMeshesMode();
     if (!IsDisplayFigure() && !skinnedMeshesMerged && mergeMode != MergeMode::Disabled) {
-        PlayerRendererMerger(*playerReferences, customHeadId)
-            .MergePlayerRenderers(mergeMode == MergeMode::MergeToSingleMesh);
+        MergePlayerRenderers();
         skinnedMeshesMerged = true;
         playerSetupState = ePlayerSetupState::MeshesMerged;
     }
@@ -133,6 +132,11 @@ void Player::OnPlayerSetupComplete() {
     allBodyJointTransformCount = static_cast<int>(playerReferences->GetPlayerJointsDict().size());
     TogglePlayerVisibility(true);
     SetPlayerSetupState(ePlayerSetupState::Complete);
+}
+
+void Player::MergePlayerRenderers() {
+    PlayerRendererMerger(*playerReferences, customHeadId, {.lean = mainLeanValue, .heavy = mainHeavyValue})
+        .MergePlayerRenderers(GraphicsQuality::mergeSkinnedMeshesMode() == MergeMode::MergeToSingleMesh);
 }
 
 void Player::OnModelChange(engine::Node& model) {

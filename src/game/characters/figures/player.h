@@ -184,6 +184,8 @@ public:
     void UpdateHeadBlendShapes(int bodySize);
     void UpdateAllBlendShapes(int bodySize);
     void UpdateLODGroup();
+    /// Folds the finished model's parts into a few renderers for each level of detail, as the quality asks.
+    void MergePlayerRenderers();
 
     // Lettering.
     void UpdateUniformNameTextures(const game::PlayerData& data, const game::UniformInfo& uniform,

@@ -46,7 +46,7 @@ void PlayerRendererMerger::MergePlayerRenderers(bool toSingleMesh) {
         }
         if (toSingleMesh && !level.empty()) {
             Combine(level, {.characterId = std::ranges::any_of(level, IsHeadPart) ? _headId : 0, .lodType = lod},
-                    kMergedAllSuffix);
+                    kMergedAllSuffix, true);
         }
     }
     // Also lists the merged renderers under all their materials.
@@ -70,7 +70,7 @@ bool PlayerRendererMerger::ReuseSingleMesh(eLODType lod) {
             ordered.push_back(*found);
         }
     }
-    Combine(ordered, {.characterId = _headId, .lodType = lod, .consolidateMaterials = true}, kMergedSuffix);
+    Combine(ordered, {.characterId = _headId, .lodType = lod, .consolidateMaterials = true}, kMergedSuffix, false);
     return true;
 }
 
@@ -83,22 +83,30 @@ std::shared_ptr<PlayerRenderer> PlayerRendererMerger::MergeSlot(const PlayerRend
         return head;
     }
     if (parts.size() > 1) {
-        Combine(parts, {.lodType = lod, .mergeSubMeshes = true}, kMergedSuffix);
+        Combine(parts, {.lodType = lod, .mergeSubMeshes = true}, kMergedSuffix, true);
     }
     if (!head) {
         return parts.front();
     }
-    Combine({head, parts.front()}, {.characterId = _headId, .lodType = lod, .mergeSubMeshes = true}, kMergedSuffix);
+    Combine({head, parts.front()}, {.characterId = _headId, .lodType = lod, .mergeSubMeshes = true}, kMergedSuffix,
+            false);
     return head;
 }
 
-void PlayerRendererMerger::Combine(const PlayerRenderers& parts, const CombineOptions& options,
-                                   std::string_view suffix) {
+void PlayerRendererMerger::Combine(const PlayerRenderers& parts, const CombineOptions& options, std::string_view suffix,
+                                   bool reshape) {
     CombinePlayerRenderers(PlayerAssetManager::Instance()->MergedMeshes(), _references.GetPlayerJointsDict(), parts,
                            options);
     const PlayerRenderer& target = *parts.front();
     engine::Node& node = target.renderer->GetNode();
     node.SetName(node.Name() + std::string(suffix));
+    // A part that keeps its own shape, such as special hair, would otherwise lend its weight to the whole mesh. By
+    // name, since a merged mesh without a build shape has others at its first places.
+    if (reshape) {
+        engine::SkinnedMeshRenderer& merged = *target.GetSkinnedRenderer();
+        merged.SetBlendShapeWeight(engine::EnumName(ePlayerBlendShapeType::Lean), static_cast<float>(_build.lean));
+        merged.SetBlendShapeWeight(engine::EnumName(ePlayerBlendShapeType::Heavy), static_cast<float>(_build.heavy));
+    }
 
     const PlayerRenderers sources(parts.begin() + 1, parts.end());
     std::vector<ePlayerRendererGroupType> groups;
