@@ -1,10 +1,16 @@
+#include <zip.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
+#include "engine/core/file.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/materials/image.h"
 #include "engine/render/materials/material.h"
@@ -13,6 +19,7 @@
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/meshes/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "framework/io/global_storage.h"
 #include "framework/io/jenkins96.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/boot/records/build_platform.h"
@@ -558,6 +565,40 @@ TEST_F(PlayerAssembly, OnlyAWholeListedIdGetsItsOwnHead) {
     Settle();
     EXPECT_EQ(star->CustomHeadId(), 9001);
     EXPECT_EQ(other->CustomHeadId(), 100010);
+}
+
+// A content update may bring the head of a player whom the shipped list leaves out, and name its asset as it likes.
+TEST_F(PlayerAssembly, ADownloadedHeadIsWornByAPlayerLeftOffTheShippedList) {
+    std::map<std::string, std::string> entries;
+    zip_t* shipped = zip_open(engine::Bundle::ShippedPath("heads/head100010").c_str(), ZIP_RDONLY, nullptr);
+    ASSERT_NE(shipped, nullptr);
+    for (zip_int64_t index = 0; index < zip_get_num_entries(shipped, 0); ++index) {
+        zip_stat_t stat;
+        zip_stat_index(shipped, index, 0, &stat);
+        std::string bytes(stat.size, '\0');
+        zip_file_t* file = zip_fopen_index(shipped, index, 0);
+        zip_fread(file, bytes.data(), bytes.size());
+        zip_fclose(file);
+        entries[stat.name] = std::move(bytes);
+    }
+    zip_close(shipped);
+    ASSERT_EQ(entries.erase("100010.json"), 1u);
+    entries["scan.json"] = R"({"type": "VexaPlayerHeads", "playerID": 900, "head": "head_model.json", )"
+                           R"("playerHeadReferences": "head_model.json"})";
+
+    const engine::TemporaryFolder folder;
+    zip_t* update = zip_open((folder / "zip").c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_file_add(update, name.c_str(), zip_source_buffer(update, bytes.data(), bytes.size(), 0), 0);
+    }
+    zip_close(update);
+    engine::WriteTextFile(*framework::GlobalStorage::PathOf("heads/head900"), engine::ReadTextFile(folder / "zip"));
+
+    const DressedFigure* downloaded =
+        DressedFigure::Create(Somebody(900, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);
+    Settle();
+    ASSERT_TRUE(downloaded->IsComplete());
+    EXPECT_EQ(downloaded->CustomHeadId(), 900);
 }
 
 // Two figures with one head share its bundle; closing the bundles while they load keeps it open for them, and a head

@@ -92,7 +92,15 @@ engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCall
         callback(nullptr);
         co_return;
     }
-    const std::shared_ptr<engine::AsyncLoad> load = request->bundle->LoadAsync<VexaPlayerHeads>(std::to_string(headId));
+    // A downloaded bundle names its head as it likes: the head is the first that it holds.
+    const std::shared_ptr<engine::AsyncLoad> load =
+        engine::AsyncLoad::Start([bundle = request->bundle](engine::AsyncLoad& loading) {
+            if (!bundle->IsOpen()) {
+                return;
+            }
+            const std::vector<std::shared_ptr<VexaPlayerHeads>> heads = bundle->LoadAll<VexaPlayerHeads>();
+            loading.asset = heads.empty() ? nullptr : heads.front();
+        });
     co_await engine::Loaded(load);
     const std::shared_ptr<VexaPlayerHeads> head = load->GetAsset<VexaPlayerHeads>();
     if (const auto open = unloadList.find(headId); open != unloadList.end() && open->second.bundleRequest == request) {
