@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
+#include "engine/core/data/json.h"
 #include "engine/core/file.h"
 #include "engine/core/time/clocks.h"
 #include "engine/render/materials/image.h"
@@ -567,12 +568,11 @@ TEST_F(PlayerAssembly, OnlyAWholeListedIdGetsItsOwnHead) {
     EXPECT_EQ(other->CustomHeadId(), 100010);
 }
 
-// A content update may bring the head of a player whom the shipped list leaves out, and name its asset as it likes.
-TEST_F(PlayerAssembly, ADownloadedHeadIsWornByAPlayerLeftOffTheShippedList) {
+// The files of a shipped generic head, as a content update would bring them for a player of its own.
+std::map<std::string, std::string> EntriesOfAGenericHead(int playerId) {
     std::map<std::string, std::string> entries;
     zip_t* shipped = zip_open(engine::Bundle::ShippedPath("heads/head100010").c_str(), ZIP_RDONLY, nullptr);
-    ASSERT_NE(shipped, nullptr);
-    for (zip_int64_t index = 0; index < zip_get_num_entries(shipped, 0); ++index) {
+    for (zip_int64_t index = 0; shipped != nullptr && index < zip_get_num_entries(shipped, 0); ++index) {
         zip_stat_t stat;
         zip_stat_index(shipped, index, 0, &stat);
         std::string bytes(stat.size, '\0');
@@ -582,23 +582,47 @@ TEST_F(PlayerAssembly, ADownloadedHeadIsWornByAPlayerLeftOffTheShippedList) {
         entries[stat.name] = std::move(bytes);
     }
     zip_close(shipped);
-    ASSERT_EQ(entries.erase("100010.json"), 1u);
-    entries["scan.json"] = R"({"type": "VexaPlayerHeads", "playerID": 900, "head": "head_model.json", )"
-                           R"("playerHeadReferences": "head_model.json"})";
+    entries.erase("100010.json");
+    // Named as the update likes, not after the player.
+    entries["scan.json"] = fmt::format(R"({{"type": "VexaPlayerHeads", "playerID": {}, "head": "head_model.json", )"
+                                       R"("playerHeadReferences": "head_model.json"}})",
+                                       playerId);
+    return entries;
+}
 
+void WriteDownloadedHead(int playerId, const std::map<std::string, std::string>& entries) {
     const engine::TemporaryFolder folder;
     zip_t* update = zip_open((folder / "zip").c_str(), ZIP_CREATE, nullptr);
     for (const auto& [name, bytes] : entries) {
         zip_file_add(update, name.c_str(), zip_source_buffer(update, bytes.data(), bytes.size(), 0), 0);
     }
     zip_close(update);
-    engine::WriteTextFile(*framework::GlobalStorage::PathOf("heads/head900"), engine::ReadTextFile(folder / "zip"));
+    engine::WriteTextFile(*framework::GlobalStorage::PathOf(fmt::format("heads/head{}", playerId)),
+                          engine::ReadTextFile(folder / "zip"));
+}
+
+// A content update may bring the head of a player whom the shipped list leaves out; a head that brings two meshes for
+// one part is refused, and its player is finished without it.
+TEST_F(PlayerAssembly, ADownloadedHeadIsWornByAPlayerLeftOffTheShippedListUnlessItIsBroken) {
+    WriteDownloadedHead(900, EntriesOfAGenericHead(900));
+    std::map<std::string, std::string> broken = EntriesOfAGenericHead(901);
+    engine::Json model = engine::Json::Parse(broken.at("head_model.json"));
+    engine::Json& references = model["components"].Items().front();
+    references["playerMeshList"].Add(engine::Json(references["playerMeshList"].At(0)));
+    broken["head_model.json"] = model.Dump();
+    WriteDownloadedHead(901, broken);
 
     const DressedFigure* downloaded =
         DressedFigure::Create(Somebody(900, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Pitcher);
+    ExpectError("two meshes for Head");
+    ExpectError("Failed to load either a custom or a generic head for player ID: 901");
+    const DressedFigure* refused =
+        DressedFigure::Create(Somebody(901, eSkinTone::Asian), eUniform::HRB_home, ePlayPosition::Catcher);
     Settle();
     ASSERT_TRUE(downloaded->IsComplete());
     EXPECT_EQ(downloaded->CustomHeadId(), 900);
+    ASSERT_TRUE(refused->IsComplete());
+    EXPECT_EQ(refused->CustomHeadId(), -1);
 }
 
 // Two figures with one head share its bundle; closing the bundles while they load keeps it open for them, and a head

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/data/value_type.h"
 #include "engine/core/global.h"
 #include "engine/core/text/strings.h"
 #include "framework/core/log.h"
@@ -98,8 +100,13 @@ engine::Routine VexaPlayerHeads::GetHeadFromBundleAsync(int headId, HeadLoadCall
             if (!bundle->IsOpen()) {
                 return;
             }
-            const std::vector<std::shared_ptr<VexaPlayerHeads>> heads = bundle->LoadAll<VexaPlayerHeads>();
-            loading.asset = heads.empty() ? nullptr : heads.front();
+            try {
+                const std::vector<std::shared_ptr<VexaPlayerHeads>> heads = bundle->LoadAll<VexaPlayerHeads>();
+                loading.asset = heads.empty() ? nullptr : heads.front();
+            } catch (const engine::ContentError& error) {
+                // A broken head is as good as none: the figure is finished without it.
+                framework::Log::Error("{0}", error.what());
+            }
         });
     co_await engine::Loaded(load);
     const std::shared_ptr<VexaPlayerHeads> head = load->GetAsset<VexaPlayerHeads>();
@@ -140,6 +147,19 @@ void VexaPlayerHeads::UnloadBundles() {
         }
         return loaded.useCount == 0;
     });
+}
+
+void VexaPlayerHeads::OnLoaded() {
+    if (!playerHeadReferences) {
+        return;
+    }
+    std::set<PlayerReferences::Group> groups;
+    for (const std::shared_ptr<PlayerMesh>& mesh : playerHeadReferences->GetPlayerMeshList()) {
+        if (!groups.insert(mesh->playerRendererGroupType).second) {
+            throw std::invalid_argument(
+                fmt::format("The head brings two meshes for {}", mesh->playerRendererGroupType));
+        }
+    }
 }
 
 std::string VexaPlayerHeads::GetAssetPath(int headId) {

@@ -43,6 +43,8 @@ public:
     static void LetGoOfHeldHeads();
     static std::string GetAssetPath(int headId);
     static bool IsListed(std::string_view headList, int headId);
+    /// A head brings at most one mesh for each part of the figure.
+    void OnLoaded() override;
 
     /// The head's id.
     int playerID = 0;
