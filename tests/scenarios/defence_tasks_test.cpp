@@ -63,6 +63,7 @@
 #include "game/fielding/catching/catch_tasks.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
+#include "game/fielding/catching/wedge_editor_context.h"
 #include "game/fielding/control/base_fielder_controller.h"
 #include "game/fielding/control/fielder_controller.h"
 #include "game/fielding/dispatch/cutoff_data.h"
@@ -3875,6 +3876,136 @@ TEST_F(WallCatches, OnlyWallCatchesAndFeintsOutliveABallThatLeavesThePark) {
     options = {afterBounce, late};
     CatchSolver::RemoveCatchesBeyondTheWall(*bounds, options);
     EXPECT_EQ(options.size(), 2U);
+}
+/// A catch on a segment of the ball's path, as safe as `risk`, with the ball in the throwing hand at `inHand`.
+std::shared_ptr<CatchTypeRange> CatchOn(const Fielder& fielder, int segment, float risk, float inHand,
+                                        eCatchType type = eCatchType::General, engine::Vec2 offset = {0.0f, 0.0f}) {
+    auto option = CatchHere(fielder, type, PlayTime() + 2.0f);
+    option->TrajectoryIndex = segment;
+    CatchDetails first = option->MinDetail;
+    first.Risk = risk;
+    first.SwitchHandTime = inHand;
+    first.FielderPosition += offset;
+    CatchDetails last = option->MaxDetail;
+    last.Risk = risk;
+    option->OverrideMinDetail(first);
+    option->OverrideMaxDetail(last);
+    return option;
+}
+
+// The safest catch on the fly wins wherever its fielder stands in the list, and a safer one after the bounce does not
+// count. With none on the fly, the fielder whose feint is nearest goes; with no feint either, the soonest ball in the
+// hand, the earlier fielder on a tie; with no catches at all, nobody.
+TEST_F(DefenceTasksTest, TheBestCatcherIsTheSafestOnTheFlyElseTheNearestFeintElseTheSoonestInHand) {
+    Ball()->SetWasHit(true);
+    Ball()->Hit({8.0f, 20.0f, 30.0f}, engine::kZero, eHitType::FlyBall, HitQuality::Good);
+    Fielder& shortstop = At(ke_Shortstop);
+    Fielder& second = At(ke_SecondBase);
+    Fielder& centre = At(ke_CenterField);
+    Fielder& left = At(ke_LeftField);
+    Fielder& third = At(ke_ThirdBase);
+    const std::vector<Fielder*> fielders{&shortstop, &left, &second, &centre, &third};
+    const auto give =
+        [&](std::vector<std::shared_ptr<CatchTypeRange>> s, std::vector<std::shared_ptr<CatchTypeRange>> l,
+            std::vector<std::shared_ptr<CatchTypeRange>> b, std::vector<std::shared_ptr<CatchTypeRange>> c,
+            std::vector<std::shared_ptr<CatchTypeRange>> t) {
+            shortstop.SetCatches(std::move(s));
+            left.SetCatches(std::move(l));
+            second.SetCatches(std::move(b));
+            centre.SetCatches(std::move(c));
+            third.SetCatches(std::move(t));
+        };
+    const float now = PlayTime();
+
+    give({CatchOn(shortstop, 0, 3000.0f, now + 3.0f)}, {CatchOn(left, 1, 9000.0f, now + 1.0f)},
+         {CatchOn(second, 0, 3500.0f, now + 2.0f)}, {CatchOn(centre, 0, 4200.0f, now + 4.0f)}, {});
+    EXPECT_EQ(CatchSolver::FindBestCatcherFromPosition(fielders), &centre);
+
+    // After the bounce only: the shortstop's feint is three metres off, the third baseman's one.
+    give({CatchOn(shortstop, 1, 5000.0f, now + 1.0f, eCatchType::Fake, {3.0f, 0.0f})},
+         {CatchOn(left, 1, 9000.0f, now + 0.5f)}, {},
+         {CatchOn(centre, 1, 4200.0f, now + 0.5f, eCatchType::Fake, {0.0f, 3.0f})},
+         {CatchOn(third, 1, 1000.0f, now + 2.0f, eCatchType::Fake, {1.0f, 0.0f})});
+    EXPECT_EQ(CatchSolver::FindBestCatcherFromPosition(fielders), &third);
+
+    // No feints: the soonest in hand over each fielder's whole list, the earlier on a tie.
+    give({CatchOn(shortstop, 1, 5000.0f, now + 4.0f), CatchOn(shortstop, 1, 5000.0f, now + 2.5f)},
+         {CatchOn(left, 1, 9000.0f, now + 3.0f)}, {CatchOn(second, 1, 1000.0f, now + 2.5f)}, {}, {});
+    EXPECT_EQ(CatchSolver::FindBestCatcherFromPosition(fielders), &shortstop);
+    EXPECT_EQ(CatchSolver::FindBestCatcherFromTime({&second, &shortstop}), &second);
+
+    give({}, {}, {}, {}, {});
+    EXPECT_EQ(CatchSolver::FindBestCatcherFromPosition(fielders), nullptr);
+    EXPECT_EQ(CatchSolver::FindBestCatcherFromTime(fielders), nullptr);
+}
+
+// A point in two overlapping wedges calls the fielders of both, those of the first wedge first and each once; a point
+// in no wedge calls nobody.
+TEST_F(DefenceTasksTest, APointInTwoWedgesCallsTheFieldersOfBothOnceEach) {
+    WedgeEditorContext& wedges = *Model().WedgeEditorContext();
+    const WedgeEditorContext shipped = wedges;
+    engine::ReadContext context("test");
+    engine::detail::ReadRecord(typeid(wedges), engine::detail::WholeObject(wedges), engine::Json::Parse(R"({
+        "_wedges": [
+            {"_leftEdge": [-0.766, -0.6428], "_rightEdge": [0.2, -0.98],
+             "_positions": ["ke_LeftField", "ke_Shortstop", "ke_CenterField"]},
+            {"_leftEdge": [-0.2, -0.98], "_rightEdge": [0.766, -0.6428],
+             "_positions": ["ke_CenterField", "ke_SecondBase", "ke_RightField"]}]})"),
+                               context);
+    wedges.OnLoaded();
+    const AIManager& manager = *AIManager::Instance();
+    // Straight away to centre, to right centre, and back behind the plate, each in the field's own ground plane.
+    const auto toward = [](engine::Vec2 editor) {
+        return 40.0f * engine::Normalized(Wedge::ConvertEditorToField(editor));
+    };
+    const auto positions = [&](engine::Vec2 point) {
+        std::vector<eDefensePosition> called;
+        for (const Fielder* fielder : manager.GetFieldersForWedgeWithPoint(point)) {
+            called.push_back(fielder->DefensivePosition());
+        }
+        return called;
+    };
+    EXPECT_EQ(positions(toward({0.0f, -1.0f})),
+              (std::vector{ke_LeftField, ke_Shortstop, ke_CenterField, ke_SecondBase, ke_RightField}));
+    EXPECT_EQ(positions(toward({0.6f, -0.8f})), (std::vector{ke_CenterField, ke_SecondBase, ke_RightField}));
+    EXPECT_TRUE(positions(toward({0.0f, 1.0f})).empty());
+    wedges = shipped;
+}
+// A ball is placed in a wedge where it first lands when that is beyond the bounce circle, where it stops when it never
+// leaves the circle, and otherwise where it rolls out of the circle.
+TEST_F(DefenceTasksTest, ABallIsPlacedInAWedgeByItsLandingItsStopOrWhereItLeavesTheBounceCircle) {
+    const AIManager& manager = *AIManager::Instance();
+    const float radius = Model().WedgeEditorContext()->FirstBounceDistance();
+    const auto hit = [&](engine::Vec3 velocity, eHitType type) -> const VozazeziTrajectory& {
+        Ball()->SetWasHit(true);
+        Ball()->Hit(velocity, engine::kZero, type, HitQuality::Good);
+        return *Ball()->Trajectory();
+    };
+
+    const VozazeziTrajectory& fly = hit({8.0f, 20.0f, 30.0f}, eHitType::FlyBall);
+    const engine::Vec2 landing = Ground(fly.SubTrajectory().front().EndPosition());
+    ASSERT_GT(engine::Length(landing), radius);
+    EXPECT_EQ(manager.GetTrajPosForWedge(fly), landing);
+
+    const VozazeziTrajectory& dribbler = hit({1.0f, -1.0f, 1.5f}, eHitType::SlowGroundBall);
+    const engine::Vec2 stop = Ground(dribbler.GetEndPosition());
+    ASSERT_LT(engine::Length(stop), radius);
+    ASSERT_EQ(dribbler.FenceEventCount(), 0);
+    EXPECT_EQ(manager.GetTrajPosForWedge(dribbler), stop);
+
+    const VozazeziTrajectory& grounder = hit({10.0f, -6.0f, 10.0f}, eHitType::FastGroundBall);
+    const engine::Vec2 bounce = Ground(grounder.SubTrajectory().front().EndPosition());
+    const engine::Vec2 end = Ground(grounder.GetEndPosition());
+    ASSERT_LT(engine::Length(bounce), radius);
+    ASSERT_GT(engine::Length(end), radius);
+    const engine::Vec2 out = manager.GetTrajPosForWedge(grounder);
+    EXPECT_NEAR(engine::Length(out), radius, 1e-2f);
+    // On the ground line from the bounce to the stop, between the two.
+    const engine::Vec2 along = end - bounce;
+    const float share = engine::Dot(out - bounce, along) / engine::SqrLength(along);
+    EXPECT_GT(share, 0.0f);
+    EXPECT_LT(share, 1.0f);
+    EXPECT_NEAR(engine::Length(bounce + along * share - out), 0.0f, 1e-2f);
 }
 }  // namespace
 
