@@ -4007,6 +4007,33 @@ TEST_F(DefenceTasksTest, ABallIsPlacedInAWedgeByItsLandingItsStopOrWhereItLeaves
     EXPECT_LT(share, 1.0f);
     EXPECT_NEAR(engine::Length(bounce + along * share - out), 0.0f, 1e-2f);
 }
+// Told not to brake, only the computer's man stops dead: the man the person steers still brakes at his usual rate.
+TEST_F(PersonsDefenceTasksTest, ToldNotToBrakeThePersonsManStillBrakesWhereTheComputersStopsDead) {
+    Fielder& shortstop = At(ke_Shortstop);
+    MovementManager& movement = shortstop.MovementManager();
+    const FielderConstants& tuning = Tuning(Model());
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr float kSpeed = 7.0f;
+    const engine::Vec3 heading = OnGround(engine::Normalized(-shortstop.GetXZPosition()));
+    const auto slowFromFullSpeed = [&] {
+        movement.SetTarget(std::nullopt);
+        movement.UpdateActualValues(heading, kSpeed);
+        movement.SetMoveSpeed(0.0f);
+        movement.UpdateForwardMovement(tuning, kFrame);
+        return movement.ActualMoveSpeed();
+    };
+    movement.SetDisableDecel(true);
+    Model().OnSetAssistedFielding.Raise(false);
+    Model().OnSetAutomaticFielding.Raise(false);
+    ASSERT_FALSE(shortstop.FielderController()->AiMode());
+    EXPECT_NEAR(slowFromFullSpeed(), kSpeed - tuning.FielderRunDeceleration() * kFrame, 1e-4f);
+
+    Model().OnSetAutomaticFielding.Raise(true);
+    ASSERT_TRUE(shortstop.FielderController()->AiMode());
+    EXPECT_EQ(slowFromFullSpeed(), 0.0f);
+    movement.SetDisableDecel(false);
+    movement.Stop();
+}
 }  // namespace
 
 }  // namespace game
