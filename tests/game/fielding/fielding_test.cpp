@@ -173,6 +173,34 @@ TEST_F(FieldingTest, TheTimeToRunAloneIsTheTimeToRunOfTheWholeCover) {
     }
 }
 
+// The run to a catch ends as soon as the glove reaches the nearest point of the ball's line, and a man within a hand's
+// breadth of reaching it is there already.
+TEST_F(FieldingTest, TheRunToACatchIsToTheReachOfTheNearestPointOfTheBallsLine) {
+    // At 20 m/s/s from a standstill to 8 m/s, top speed after 0.4 s and 1.6 m.
+    const FielderConstants tuning;
+    struct Reach {
+        engine::Vec2 from;
+        engine::Vec2 to;
+        float range;
+        engine::Vec2 nearest;
+        float seconds;
+    };
+    for (const Reach& reach : {
+             Reach{{5.0f, -5.0f}, {5.0f, 5.0f}, 4.95f, {5.0f, 0.0f}, 0.0f},  // 0.05 m short
+             Reach{{5.0f, -5.0f}, {5.0f, 5.0f}, 0.0f, {5.0f, 0.0f}, 0.825f},
+             Reach{{5.0f, -5.0f}, {5.0f, 5.0f}, 3.4f, {5.0f, 0.0f}, 0.4f},  // at top speed as he gets there
+             Reach{{3.0f, 4.0f}, {3.0f, 10.0f}, 1.0f, {3.0f, 4.0f}, 0.7f},  // the line's near end
+         }) {
+        engine::Vec2 nearest{-1.0f};
+        const float seconds = MovementUtils::GetMinimumCatchRangeMovementTime(
+            tuning, {0.0f, 0.0f}, 0.0f, 8.0f, reach.from, reach.to, reach.range, nearest);
+        EXPECT_NEAR(seconds, reach.seconds, 1e-4f) << reach.range;
+        EXPECT_NEAR(engine::Distance(nearest, reach.nearest), 0.0f, 1e-5f) << reach.range;
+    }
+    // Without an acceleration no time is given to reach a speed.
+    EXPECT_EQ(MovementUtils::GetTimeUntilSpeed(0.0f, 8.0f, 0.0f), 0.0f);
+}
+
 TEST_F(FieldingTest, AWallCatchIsTimedOnThePathsOwnClock) {
     // A path solved again in flight: it begins two and a half seconds into the play.
     const auto ball = engine::LoadAsset<BallConstants>("ball/tuning/ball.json");
