@@ -24,6 +24,7 @@
 #include "engine/core/data/json.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
+#include "engine/core/global.h"
 #include "engine/core/lifetime/subscriptions.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/log.h"
@@ -32,7 +33,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/batch.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/debug_lines.h"
 #include "engine/render/materials/material.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -4033,6 +4036,36 @@ TEST_F(PersonsDefenceTasksTest, ToldNotToBrakeThePersonsManStillBrakesWhereTheCo
     EXPECT_EQ(slowFromFullSpeed(), 0.0f);
     movement.SetDisableDecel(false);
     movement.Stop();
+}
+// Set to be drawn, each wedge shows its two edges running out from the plate; otherwise nothing is drawn.
+TEST_F(DefenceTasksTest, WedgesSetToBeDrawnShowTheirTwoEdgesFromThePlate) {
+    WedgeEditorContext& wedges = *Model().WedgeEditorContext();
+    const WedgeEditorContext shipped = wedges;
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    lines.visible = true;
+    engine::Camera& camera = *engine::CreateNode("Camera")->AddComponent<engine::Camera>();
+    camera.GetNode().SetPosition({0.0f, 30.0f, -30.0f});
+    const auto drawnQuads = [&] {
+        lines.Age(1000.0f);
+        AIManager::Instance()->OnUpdate();
+        engine::BatchList batches;
+        lines.AddBatches(camera, batches);
+        std::size_t corners = 0;
+        for (const engine::Batch& batch : batches) {
+            corners += batch.vertices.size();
+        }
+        return corners / 4;
+    };
+    EXPECT_EQ(drawnQuads(), 0U);
+
+    engine::ReadContext context("test");
+    engine::detail::ReadRecord(typeid(wedges), engine::detail::WholeObject(wedges),
+                               engine::Json::Parse(R"({"_debugFieldWedges": true})"), context);
+    ASSERT_TRUE(wedges.DebugFieldWedges());
+    ASSERT_EQ(wedges.Wedges().size(), shipped.Wedges().size());
+    EXPECT_EQ(drawnQuads(), 2 * shipped.Wedges().size());
+    wedges = shipped;
+    EXPECT_EQ(drawnQuads(), 0U);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "framework/core/debug_ext.h"
 #include "game/animation/clips/animation_data.h"
 #include "game/animation/clips/animation_hash_lookup.h"
 #include "game/animation/clips/throw_catch_tag_data.h"
@@ -29,6 +30,9 @@
 namespace game {
 
 namespace {
+/// Metres: far enough to run past any fence.
+constexpr float kDebugWedgeEdgeLength = 100.0f;
+
 AIManager::BaseFielderMap& GlobalMap(AIManager::GlobalVar name) {
     return engine::GlobalVariables().Get<AIManager::BaseFielderMap>(engine::EnumName(name));
 }
@@ -75,6 +79,22 @@ void AIManager::OnStart() {
 
 void AIManager::OnUpdate() {
     _timingCache.Update();
+    DrawFieldWedges();
+}
+
+void AIManager::DrawFieldWedges() const {
+    const WedgeEditorContext* wedges = _match ? _match->WedgeEditorContext().get() : nullptr;
+    if (wedges == nullptr || !wedges->DebugFieldWedges()) {
+        return;
+    }
+    const std::vector<engine::Color>& colors = wedges->Colors();
+    for (std::size_t index = 0; index < wedges->Wedges().size(); ++index) {
+        const Wedge& wedge = wedges->Wedges()[index];
+        const engine::Color color = colors.empty() ? framework::DebugExt::defaultColor : colors[index % colors.size()];
+        for (const engine::Vec2& edge : {wedge.GameLeftEdge(), wedge.GameRightEdge()}) {
+            framework::DebugExt::DrawLine(engine::kZero, OnGround(edge * kDebugWedgeEdgeLength), color);
+        }
+    }
 }
 
 AIManager::CatchTimes AIManager::CatchTimesOf(eCatchType type) const {

@@ -94,6 +94,8 @@ private:
     };
 
     CatchTimes CatchTimesOf(eCatchType type) const;
+    /// Draws each wedge's two edges from the plate while the wedges are set to be drawn.
+    void DrawFieldWedges() const;
 
     engine::Ref<BallGameModel> _match;
     std::vector<std::shared_ptr<AnimationData>> _animationData;

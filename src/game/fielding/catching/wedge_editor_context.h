@@ -27,6 +27,7 @@ public:
     engine::Vec2 RightEdge() const { return _rightEdge; }
     void SetRightEdge(engine::Vec2 value) { _rightEdge = value; }
     engine::Vec2 GameLeftEdge() const { return _gameLeftEdge; }
+    engine::Vec2 GameRightEdge() const { return _gameRightEdge; }
     bool WasEdited() const { return _wasEdited; }
     void SetWasEdited(bool value) { _wasEdited = value; }
     const std::vector<eDefensePosition>& Positions() const { return _positions; }
