@@ -57,7 +57,7 @@ public:
     bool DebugFieldWedges() const { return _debugFieldWedges; }
     float FirstBounceDistance() const { return _firstBounceDistance; }
     float MinWedgeAngle() const { return _minWedgeAngle; }
-    int MaxNumOfWedges() const { return _maxNumOfWedges; }
+    float MaxNumOfWedges() const { return static_cast<float>(_maxNumOfWedges); }
     const std::vector<Wedge>& Wedges() const { return _wedges; }
     const std::vector<engine::Color>& Colors() const { return _colors; }
 
