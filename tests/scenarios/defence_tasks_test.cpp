@@ -4067,6 +4067,35 @@ TEST_F(DefenceTasksTest, WedgesSetToBeDrawnShowTheirTwoEdgesFromThePlate) {
     wedges = shipped;
     EXPECT_EQ(drawnQuads(), 0U);
 }
+// Without wedges of angles every fielder given stays a candidate. Four quarter turns that follow each other around
+// the plate give each of four fly balls, a quarter turn apart, to a different quarter's fielder.
+TEST_F(DefenceTasksTest, WedgesOfAnglesFollowEachOtherRoundThePlate) {
+    std::vector<CatchFielderSelector::CatchWedge>& catchWedges = AIManager::Instance()->CatchWedges();
+    const auto candidates = [&](engine::Vec2 direction, const std::vector<Fielder*>& fielders) {
+        Ball()->SetWasHit(true);
+        Ball()->Hit(engine::Vec3(30.0f * direction.x, 20.0f, 30.0f * direction.y), engine::kZero, eHitType::FlyBall,
+                    HitQuality::Good);
+        return CatchFielderSelector::GetFielderListForCatches(Model(), fielders,
+                                                              Ball()->Trajectory()->SubTrajectory().front(), 2.5f);
+    };
+    const std::vector<Fielder*> given{&At(ke_Shortstop), &At(ke_LeftField)};
+    ASSERT_TRUE(catchWedges.empty());
+    EXPECT_EQ(candidates({1.0f, 0.0f}, given), given);
+
+    const std::vector quarters{ke_Catcher, ke_LeftField, ke_CenterField, ke_RightField};
+    for (const eDefensePosition position : quarters) {
+        catchWedges.push_back({90.0f, {position}});
+    }
+    std::set<eDefensePosition> called;
+    for (const engine::Vec2& direction :
+         {engine::Vec2(1.0f, 0.0f), engine::Vec2(0.0f, 1.0f), engine::Vec2(-1.0f, 0.0f), engine::Vec2(0.0f, -1.0f)}) {
+        const std::vector<Fielder*> chosen = candidates(direction, given);
+        ASSERT_EQ(chosen.size(), 1U) << direction.x << ' ' << direction.y;
+        called.insert(chosen.front()->DefensivePosition());
+    }
+    catchWedges.clear();
+    EXPECT_EQ(called, std::set<eDefensePosition>(quarters.begin(), quarters.end()));
+}
 }  // namespace
 
 }  // namespace game

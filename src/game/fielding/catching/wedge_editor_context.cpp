@@ -11,6 +11,7 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
+#include "framework/core/debug_ext.h"
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
@@ -25,6 +26,11 @@
 namespace game {
 
 using framework::Vector2Ext::Cross;
+
+namespace {
+/// Metres: far enough to run past any fence.
+constexpr float kDebugWedgeEdgeLength = 100.0f;
+}  // namespace
 
 ENGINE_TYPE(Wedge) {
     ENGINE_FIELD(_leftEdge);
@@ -126,8 +132,14 @@ std::vector<Fielder*> CatchFielderSelector::GetFielderListForCatches(const BallG
                                                       AIManager::kWedgesStartAngle);
     for (const CatchWedge& wedge : wedges) {
         const engine::Vec2 previous = std::exchange(edge, framework::Vector2Ext::Rotate(edge, wedge._angle));
+        for (const engine::Vec2& drawn : {previous, edge}) {
+            framework::DebugExt::DrawLine(engine::kZero, OnGround(drawn * kDebugWedgeEdgeLength));
+        }
+        // Measured round from the edge that the turn starts at: the signs of the two cross products alone would also
+        // take in the sector straight across the plate.
         const auto holds = [&](engine::Vec2 point) {
-            return engine::Sign(Cross(point, previous)) != engine::Sign(Cross(point, edge));
+            return wedge._angle >= 0.0f ? WedgeEditorContext::GetProperAngle(previous, point) < wedge._angle
+                                        : WedgeEditorContext::GetProperAngle(edge, point) < -wedge._angle;
         };
         if (!holds(comesDown) && !holds(lands)) {
             continue;
