@@ -478,9 +478,17 @@ TEST_F(MenuFramework, TheScreenThatAskedHearsTheAnswerOnceAfterThePopupHasGoneAn
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_FALSE(PopupTransitionMap::GetPopupFeedback(ePopupTransition::QuitGame));
 
-    // Waiting for a second popup drops what the first one answered.
+    // An answer that an earlier showing left behind, its screen gone before it took it, is not this showing's.
     PopupTransitionMap::SetPopupFeedback(ePopupTransition::QuitGame, EventData::ItemSelectionData{});
     feedback.RunGenericTransition(ePopupTransition::QuitGame, Device::LocalPadDevice1);
+    RunSeconds(1.0f);
+    popups.RequestContextEnd();
+    RunSeconds(1.0f);
+    EXPECT_EQ(heard.size(), 1u) << "the popup was ended unanswered";
+
+    // Waiting for a second popup drops what the first one answered.
+    feedback.RunGenericTransition(ePopupTransition::QuitGame, Device::LocalPadDevice1);
+    PopupTransitionMap::SetPopupFeedback(ePopupTransition::QuitGame, EventData::ItemSelectionData{});
     feedback.RunGenericTransition(ePopupTransition::ResetSeason, Device::LocalPadDevice1);
     EXPECT_FALSE(PopupTransitionMap::GetPopupFeedback(ePopupTransition::QuitGame));
     EXPECT_EQ(feedback.TransitionId(), ePopupTransition::ResetSeason);

@@ -16,6 +16,9 @@ void PopupFeedbackComponent::RunGenericTransition(ePopupTransition id, Device de
 void PopupFeedbackComponent::RunTransition(const framework::GFContextMgr::ContextTransition& transition,
                                            ePopupTransition id) {
     PopupTransitionMap::ResetPopupFeedback(_transitionId);
+    // The popup has not been shown yet, so whatever is stored for it was left by an earlier showing whose screen went
+    // before it could take it; it must not pass for this showing's answer.
+    PopupTransitionMap::ResetPopupFeedback(id);
     _popupLeaveTask = transition.LeaveContextTask;
     _transitionId = id;
 }
