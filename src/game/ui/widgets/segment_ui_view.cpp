@@ -120,7 +120,12 @@ void HUDMusic::OnUpdate() {
         return;
     }
     const engine::Ref<engine::Voice> music = engine::Global<engine::Audio>().Music();
-    std::string name = music ? music->Id() : std::string();
+    // Silence names nothing, even where the list holds an empty id.
+    if (!music || music->Id().empty()) {
+        label->SetText("");
+        return;
+    }
+    std::string name = music->Id();
     for (std::size_t i = 0; i < std::min(songNames.size(), songDisplayName.size()); ++i) {
         if (engine::EqualsIgnoreCase(songNames[i], name)) {
             name = songDisplayName[i];
