@@ -11,6 +11,7 @@
 #include "engine/core/global.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/ui/widgets/segment_ui_view.h"
 #include "support/engine_test.h"
 
@@ -66,6 +67,32 @@ TEST_F(SongBar, ASongShowsItsNameElseItsIdAndSilenceShowsNothing) {
         RunFrames(2);
         EXPECT_EQ(Shown(), one.shown);
     }
+}
+
+class LoadingBar : public ContentTest {};
+
+TEST_F(LoadingBar, TheBarShowsTheShareDoneKeptBetweenEmptyAndFull) {
+    WriteResource("loadingbar.json", R"({
+      "type": "Template", "name": "LoadingBar",
+      "components": [{"type": "LoadingBarSegmentUIView", "bar": "Fill"}],
+      "children": [{"name": "Fill", "components": [{"type": "Sprite"}]}]
+    })");
+    WriteResource("barless.json", R"({"type": "Template", "name": "Barless",
+      "components": [{"type": "LoadingBarSegmentUIView"}]})");
+    engine::Node* root = engine::InstantiateTemplate("loadingbar.json");
+    LoadingBarSegmentUIView& segment = *root->GetComponent<LoadingBarSegmentUIView>();
+    const engine::Sprite& fill = *root->Find("Fill")->GetComponent<engine::Sprite>();
+    struct Case {
+        float given;
+        float shown;
+    };
+    for (const Case one : {Case{0.25f, 0.25f}, Case{1.7f, 1.0f}, Case{-0.2f, 0.0f}}) {
+        segment.SetLoadingBarValue(one.given);
+        EXPECT_FLOAT_EQ(fill.FillAmount(), one.shown) << one.given;
+    }
+
+    // A template without its bar takes the progress and shows nothing.
+    engine::InstantiateTemplate("barless.json")->GetComponent<LoadingBarSegmentUIView>()->SetLoadingBarValue(0.5f);
 }
 
 }  // namespace
