@@ -120,5 +120,44 @@ TEST_F(PopupPrompts, TheMenusBarCentresItsPromptsOneGapApartAndClosesUpOverAHidd
     EXPECT_FLOAT_EQ(left(quit) - right(select), gap);
 }
 
+// Screens switch an action between available and not by locking and revealing its prompt; the bar ignores inputs
+// that none of its prompts sends, and forgets every state when it is switched off.
+TEST_F(PopupPrompts, ALockedPromptStaysShownUntilRevealedAndTheBarIsBuiltAfreshEachTimeItIsSwitchedOn) {
+    using InputUtils::eInput;
+    probe::BootToMainMenu(*this);
+    NavbarManager& bar = *engine::FindNode("Navbar_PromptSelect")->Parent()->GetComponent<NavbarManager>();
+    const std::size_t items = bar.GetNode().Children().size();
+
+    bar.LockNavbar(eInput::UI_Select);
+    RunFrames(2);
+    EXPECT_TRUE(bar.IsLocked(eInput::UI_Select));
+    EXPECT_TRUE(bar.IsShowing(eInput::UI_Select)) << "a locked prompt is dimmed, not hidden";
+    EXPECT_FALSE(bar.IsLocked(eInput::UI_Back));
+    bar.RevealNavbar(eInput::UI_Select);
+    EXPECT_FALSE(bar.IsLocked(eInput::UI_Select));
+    bar.LockNavbar(eInput::UI_Select);
+    bar.UnlockNavbar(eInput::UI_Select);
+    EXPECT_FALSE(bar.IsLocked(eInput::UI_Select));
+
+    bar.LockNavbar(eInput::UI_Action2);
+    bar.RemoveNavbar(eInput::UI_Action2);
+    bar.RevealNavbar(eInput::UI_Action2);
+    bar.SetNavbarTitle(eInput::UI_Action2, "PromptSelect");
+    EXPECT_EQ(bar.GetNavbar(eInput::UI_Action2), nullptr);
+    EXPECT_FALSE(bar.IsShowing(eInput::UI_Action2));
+    EXPECT_FALSE(bar.IsLocked(eInput::UI_Action2));
+    EXPECT_TRUE(bar.IsShowing(eInput::UI_Select));
+    EXPECT_TRUE(bar.IsShowing(eInput::UI_Back));
+
+    bar.LockNavbar(eInput::UI_Select);
+    bar.RemoveNavbar(eInput::UI_Back);
+    bar.GetNode().SetActive(false);
+    bar.GetNode().SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(bar.GetNode().Children().size(), items) << "the old prompts are gone";
+    EXPECT_FALSE(bar.IsLocked(eInput::UI_Select));
+    EXPECT_TRUE(bar.IsShowing(eInput::UI_Back));
+}
+
 }  // namespace
 }  // namespace game
