@@ -2086,20 +2086,35 @@ TEST_F(MenuFramework, TemplatesAreFoundByTagUntilTheLastIsRemovedAndALaterEntryF
     EXPECT_EQ(collection.FindWithUIScreenID(UIScreenID::eCredits), second);
 }
 
-// A segment is made at its anchor's origin, as active as it is asked to be; an id without a template makes nothing.
+// A segment is made at its anchor's origin, upright and at its own size however its template was posed, and as active
+// as it is asked to be; an id without a template, or whose template is no segment, makes none.
 TEST_F(MenuFramework, ASegmentStandsAtItsAnchorsOriginAsActiveAsAskedAndAnIdWithoutATemplateMakesNone) {
+    Node* const shipped = UIView::RetrievePrefab(eElementID::SegmentSongBar);
+    ASSERT_NE(shipped, nullptr);
+    Node& posed = *engine::InstantiateInactive(*shipped);
+    posed.SetLocalPose({40.0f, -25.0f, 3.0f}, engine::FromEuler({0.0f, 0.0f, 30.0f}), {2.0f, 2.0f, 1.0f});
+    Node& plain = *engine::CreateNode("Plain");
+    plain.SetActive(false);
+    UIScreenViewPrefabData lookup;
+    lookup.MobileUIElementPrefabs = {{eElementID::SegmentSongBar, &posed}, {eElementID::SegmentStandee, &plain}};
+    PrefabCollection::Instance()->InitLookup(&lookup);
+
     Node& anchor = *engine::CreateNode("Anchor");
     anchor.SetLocalPosition({300.0f, -200.0f, 0.0f});
     SegmentUIView* song = App::V().Segment().Instantiate(eElementID::SegmentSongBar, &anchor, false);
     ASSERT_NE(song, nullptr);
     EXPECT_EQ(song->GetNode().Parent(), &anchor);
     EXPECT_EQ(song->GetNode().LocalPosition(), engine::Vec3(0.0f));
+    EXPECT_EQ(song->GetNode().LocalRotation(), engine::kNoRotation);
     EXPECT_EQ(song->GetNode().LocalScale(), engine::Vec3(1.0f));
     EXPECT_FALSE(song->GetNode().IsActive());
     EXPECT_TRUE(App::V().Segment().Instantiate(eElementID::SegmentSongBar, &anchor, true)->GetNode().IsActive());
 
     EXPECT_EQ(App::V().Segment().Instantiate(eElementID::Unknown, &anchor, true), nullptr);
-    EXPECT_EQ(anchor.Children().size(), 2u);
+    EXPECT_EQ(App::V().Segment().Instantiate(eElementID::SegmentStandee, &anchor, true), nullptr);
+    EXPECT_EQ(anchor.Children().size(), 3u) << "what is no segment is left as it was made";
+    engine::Destroy(&posed);
+    engine::Destroy(&plain);
 }
 
 TEST(StepperModel, StepsBackToTheLastChoiceFromAValueThatIsNotListed) {
