@@ -58,6 +58,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/loading_icon_model.h"
 #include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/models/stepper_model.h"
 #include "game/ui/models/title_bar_model.h"
@@ -544,6 +545,46 @@ TEST_F(MenuFramework, AContextPopupShowsOnlyTheLayoutForItsAnswersInOrderAndNone
     popups.RequestContextEnd();
     RunSeconds(1.0f);
     EXPECT_EQ(popups.CurrentContext(), nullptr);
+}
+
+// The asking screen's device answers its popup; a text given with the device is the popup's own description, and
+// the popup is then answered by the primary device.
+TEST_F(MenuFramework, AContextPopupIsAnsweredByTheAskersDeviceAndShowsTheTextGivenWithIt) {
+    framework::GFContextSystem flows;
+    EmptyFlow& main = flows.AddContextMgr<EmptyFlow>();
+    PopupFlowContextMgr& popups = flows.AddContextMgr<PopupFlowContextMgr>();
+    popups.AddFocusPriority(main);
+    flows.SetEntryPoint<EmptyFlow>(1);
+    flows.StartSession();
+    UIManager::Instance()->OnUIUpdateEvent.Add(&flows, &framework::GFContextSystem::UpdateSession);
+    RunFrames(5);
+    const Device primary = ModelMgr::Instance().Device().Primary();
+    const Device other = primary == Device::LocalPadDevice2 ? Device::LocalPadDevice3 : Device::LocalPadDevice2;
+    const std::string prompt = "Release Kip Morrow to the free agents?";
+
+    struct Case {
+        const char* what;
+        std::any userData;
+        Device answering;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"nothing", std::any(), primary, ""},
+        {"a device", other, other, ""},
+        {"a device and a text", std::vector<std::any>{other, prompt}, primary, prompt},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        popups.RequestGenericPopupTransition(ePopupTransition::ConfirmReleasePlayer, one.userData);
+        RunSeconds(1.0f);
+        GenericPopupView* view = UIScreenFactory::GenericPopupViewInstance();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->MenuVariables()->ControllingDevice().Value(), one.answering);
+        EXPECT_EQ(view->MenuVariables()->PopupManager().text->Text(), one.description);
+        popups.RequestContextEnd();
+        RunSeconds(1.0f);
+        ASSERT_EQ(popups.CurrentContext(), nullptr);
+    }
 }
 
 TEST_F(MenuFramework, AContextPopupTakesOnlyAClickOnAnAnswerAndEndsAfterItsOutro) {
