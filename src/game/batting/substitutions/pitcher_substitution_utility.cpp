@@ -164,6 +164,10 @@ bool IsWorthTheBestArm(int deficit, int inningsRemaining) {
 
 }  // namespace
 
+std::shared_ptr<PlayerData> PitcherSubstitutionUtility::SimulatedRatings::Player(int playerId) const {
+    return PlayerDataManager::Instance()->GetPlayerData(playerId);
+}
+
 float PitcherSubstitutionUtility::StaminaPercentage(const PlayerStats& record) {
     return record.MaxStamina() > 0.0f ? record.SavedStamina() / record.MaxStamina() * kPercent : 0.0f;
 }
@@ -306,7 +310,7 @@ std::shared_ptr<PlayerData> ChooseByAggregate(const Listed& pitchers, const Team
         }
     }
     if (simulation != nullptr && chosen != nullptr) {
-        choice = PlayerDataManager::Instance()->GetPlayerData(chosen->PlayerId);
+        choice = simulation->Player(chosen->PlayerId);
     }
     if (IsExplaining()) {
         Explain(choice ? fmt::format("selected pitcher: {} ({} aggregate {})", choice->ToString(),

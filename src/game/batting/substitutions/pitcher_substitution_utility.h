@@ -23,6 +23,8 @@ struct PitcherSubstitutionUtility {
     class SimulatedRatings {
     public:
         virtual float PitchingRating(int playerId, eAttributes attribute) const = 0;
+        /// The record of the man chosen, as `PlayerDataManager::GetPlayerData` finds him.
+        virtual std::shared_ptr<PlayerData> Player(int playerId) const;
 
     protected:
         ~SimulatedRatings() = default;

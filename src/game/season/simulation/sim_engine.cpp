@@ -102,7 +102,7 @@ void SimEngine::PrepareGame(eTeam homeTeam, eTeam awayTeam) {
     _scoreboard.PrepareForGame(homeTeam, awayTeam);
     _injuries.PrepareForGame();
     for (const TeamSide side : kBothSides) {
-        _scoreboard.PreparePitchers(side, _rosterType);
+        _scoreboard.PreparePitchers(side, _rosterType, &PlayersOf(_scoreboard.Team(side)));
     }
     for (const TeamSide side : kBothSides) {
         InitLineup(side, _scoreboard.Team(side), *ScheduledStarter(SimScoreboard::Opponent(side)));
@@ -204,11 +204,11 @@ PlayerStatsList::ClubRecords& SimEngine::CompetitionRecordsOf(eTeam team) {
 }
 
 ClubPlayers& SimEngine::PlayersOf(eTeam team) {
-    const std::size_t slot = ClubSlot(team);
-    if (slot >= _clubPlayers.size()) {
-        _clubPlayers.resize(slot + 1);
+    // Made for every slot at once: the scoreboard holds on to the men of both clubs of a game while it lasts.
+    if (_clubPlayers.empty()) {
+        _clubPlayers.resize(ClubSlot(eTeam::Count) + 1);
     }
-    return _clubPlayers[slot];
+    return _clubPlayers[ClubSlot(team)];
 }
 
 std::shared_ptr<TeamRoster> SimEngine::RosterFor(eTeam team, eRosterType variant, eHandedness opposingHand,

@@ -11,6 +11,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/player_data_manager.h"
+#include "game/data/players/club_players.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_id_table.h"
 #include "game/data/players/ratings_revision.h"
@@ -183,7 +184,11 @@ void SimScoreboard::ResetInningVars() {
     ClearBases();
 }
 
-void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
+void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType, ClubPlayers* men) {
+    if (men != nullptr) {
+        men->TakeStock();
+    }
+    Side(side).men = men;
     // Read through a constant club, which keeps the mark of its places.
     const ZarvoTeam& club = *SimulationDataManager::Instance()->GetZarvoTeam(Team(side), rosterType);
     const auto& staff = _rosterSize == kClassicRosterSize ? club.ClassicPitcherList() : club.FullPitcherList();
@@ -195,7 +200,12 @@ void SimScoreboard::PreparePitchers(TeamSide side, eRosterType rosterType) {
 }
 
 PlayerPtr SimScoreboard::Pitcher(TeamSide side, std::size_t index) const {
-    return roster::Player(Side(side).pitcherIds.at(index));
+    return ManOf(side, Side(side).pitcherIds.at(index));
+}
+
+PlayerPtr SimScoreboard::ManOf(TeamSide side, int playerId) const {
+    ClubPlayers* men = Side(side).men;
+    return men != nullptr ? men->Find(playerId).player : roster::Player(playerId);
 }
 
 void SimScoreboard::SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats) {

@@ -20,6 +20,7 @@
 namespace game {
 
 class BattingAttributes;
+class ClubPlayers;
 class PitchingAttributes;
 class PlayerInjury;
 
@@ -61,7 +62,9 @@ public:
     static void ForgetKeptRatings();
     /// How many players' ratings are kept for the simulated games.
     static std::size_t KeptRatingsHeld();
-    void PreparePitchers(TeamSide side, eRosterType rosterType);
+    /// Lists the side's staff. Its men are then found among `men`, the club's men as the engine keeps them from game
+    /// to game, where it is given, and else in the list of all the players.
+    void PreparePitchers(TeamSide side, eRosterType rosterType, ClubPlayers* men = nullptr);
     void SetLineup(TeamSide side, std::shared_ptr<LineupCard> card, std::shared_ptr<TeamPlayerStats> stats);
     /// The statistics of the side's last game, for the next game to fill in anew; null if anything else still holds
     /// them, or if they were taken already.
@@ -106,6 +109,8 @@ public:
     /// The pitcher at `index` of the club's staff as it stood when the game was prepared; throws `std::out_of_range`
     /// past its end.
     PlayerPtr Pitcher(TeamSide side, std::size_t index) const;
+    /// The record of `playerId` as the look-ups of players find it, found among the side's men where it was given them.
+    PlayerPtr ManOf(TeamSide side, int playerId) const;
     TeamPlayerStats& Stats(TeamSide side) const { return *Side(side).stats; }
     TeamPlayerStats& StatsOffense() const { return Stats(GetOffenseSide()); }
     TeamPlayerStats& StatsDefense() const { return Stats(GetDefenseSide()); }
@@ -197,6 +202,10 @@ private:
         int batterIndex = 0;
         // Only one of the staff starts: the others' records are not looked at to prepare the game.
         std::vector<int> pitcherIds;
+        // The club's men, kept from game to game: the starter, the relievers and the closer are found among a few
+        // dozen records that each game reads, where the list of all the players holds every man the league has ever
+        // had, and grows each winter.
+        ClubPlayers* men = nullptr;
         std::shared_ptr<TeamPlayerStats> stats;
         std::shared_ptr<LineupCard> card;
         // How things stood when the current pitcher came in.

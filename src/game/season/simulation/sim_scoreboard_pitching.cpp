@@ -37,17 +37,20 @@ void DropTheInjured(const SimScoreboard& board, Bullpen& candidates, Bullpen& re
     }
 }
 
-/// The choice of a pitcher reads his ratings as the game has them.
+/// The choice of a pitcher reads his ratings as the game has them, and finds the man it chooses among his side's.
 class GameRatings final : public PitcherSubstitutionUtility::SimulatedRatings {
 public:
-    explicit GameRatings(const SimScoreboard& board) : _board(board) {}
+    GameRatings(const SimScoreboard& board, TeamSide side) : _board(board), _side(side) {}
 
     float PitchingRating(int playerId, eAttributes attribute) const override {
         return _board.PitchingRating(playerId, attribute);
     }
 
+    std::shared_ptr<PlayerData> Player(int playerId) const override { return _board.ManOf(_side, playerId); }
+
 private:
     const SimScoreboard& _board;
+    TeamSide _side;
 };
 
 }  // namespace
@@ -84,7 +87,9 @@ bool SimScoreboard::ShouldSubForCloser() const {
 }
 
 void SimScoreboard::SubInCloser() {
-    LineupCardDefense().ReplacePitcher(LineupCardDefense().GetCloserPitcher(), kStaminaInRecords);
+    LineupCard& card = LineupCardDefense();
+    const int closerId = card.GetCloserPitcherId();
+    card.ReplacePitcher(closerId < 0 ? nullptr : ManOf(GetDefenseSide(), closerId), kStaminaInRecords);
     UpdatePitcherEntryData();
 }
 
@@ -157,7 +162,7 @@ PlayerPtr SimScoreboard::FindSubstitutePitcher(TeamSide teamSide) const {
     }
     DropTheInjured(*this, candidates, relievers);
 
-    const GameRatings ratings(*this);
+    const GameRatings ratings(*this, teamSide);
     if (candidates.empty()) {
         return PitcherSubstitutionUtility::SelectFinalPitcher(relievers, stats, std::max(kInnings - _inning, 1),
                                                               deficit, &ratings);
@@ -200,10 +205,10 @@ void SimScoreboard::SetPostGameStats() {
                 _winningPitcherId = reliever->PlayerData()->Id();
             }
         }
-        InfoOf(winner, roster::Player(_winningPitcherId)).Count(eStats::Wins);
+        InfoOf(winner, ManOf(winner, _winningPitcherId)).Count(eStats::Wins);
     }
     if (_losingPitcherId != -1) {
-        InfoOf(Opponent(winner), roster::Player(_losingPitcherId)).Count(eStats::Losses);
+        InfoOf(Opponent(winner), ManOf(Opponent(winner), _losingPitcherId)).Count(eStats::Losses);
     }
     BookSave(winner);
 }
