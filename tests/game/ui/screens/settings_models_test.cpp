@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "engine/ui/text/text_table.h"
+#include "game/ui/screens/derby/derby_settings_models.h"
+#include "game/ui/screens/options/injuries_model.h"
+#include "game/ui/screens/options/season_type_model.h"
+#include "game/ui/screens/options/trades_model.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
 
@@ -19,7 +23,11 @@ std::vector<int> UidsOf(const std::vector<CommonButtonData>& records) {
     return uids;
 }
 
-TEST(SettingsModels, EachPopupRowFindsItsModelAndTwoPopupsShareTheStadium) {
+class SettingsModelRows : public ScenarioTest {};
+
+// The settings of a franchise and those of a new season step the same models, as do the two popups with a park.
+TEST_F(SettingsModelRows, EachPopupRowFindsItsModelAndPopupsOfTheSameSettingShareIt) {
+    probe::BootToMainMenu(*this);
     SettingsModels settings;
     using enum eElementID;
     const std::pair<eElementID, Model*> kRows[] = {
@@ -29,14 +37,24 @@ TEST(SettingsModels, EachPopupRowFindsItsModelAndTwoPopupsShareTheStadium) {
         {TeamSelectionOptionsPopup_Stadium, &settings.Stadium()},
         {DerbySettingsPopup_Stadium, &settings.Stadium()},
         {DerbySettingsPopup_MusicToggle, &settings.Music()},
+        {DerbySettingsPopup_NumberRounds, &settings.NumberOfRounds()},
+        {DerbySettingsPopup_RoundTime, &settings.RoundTime()},
+        {FranchiseSettingsPopup_Injuries, &settings.Injuries()},
+        {NewSeasonSettingPopup_Injuries, &settings.Injuries()},
+        {FranchiseSettingsPopup_Trades, &settings.Trades()},
+        {NewSeasonSettingPopup_Trades, &settings.Trades()},
+        {FranchiseSettingsPopup_SeasonLength, &settings.SeasonType()},
+        {NewSeasonSettingPopup_SeasonType, &settings.SeasonType()},
         // Nobody chooses the size of a roster, and a popup is no row of its own.
         {TeamSelectionOptionsPopup_RosterSize, nullptr},
         {TeamSelectionOptionsPopup, nullptr},
+        {DerbySettingsMenu, nullptr},
         {static_cast<eElementID>(0), nullptr},
     };
     for (const auto& [row, model] : kRows) {
         EXPECT_EQ(settings.GetModel(row), model) << engine::ToInt(row);
     }
+    EXPECT_EQ(settings.Injuries().GetValue(), eInjurySetting::Off) << "no franchise is being played";
 }
 
 // The yes and no of the mercy rule and of the derby's music are numbered from one, not by their place.
