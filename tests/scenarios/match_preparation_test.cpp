@@ -46,6 +46,7 @@
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/blade_screen_wipe.h"
+#include "game/ui/popups/generic_popup_ui_view.h"
 #include "game/ui/popups/popup_flow_context_mgr.h"
 #include "game/ui/screens/options/injuries_model.h"
 #include "game/ui/screens/options/season_type_model.h"
@@ -68,6 +69,8 @@
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "game/ui/screens/rosters/rosters_player_data.h"
 #include "game/ui/screens/season_transition/season_settings_popups.h"
+#include "game/ui/selection/ui_camera_controller.h"
+#include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/ui_button_stepper.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -391,6 +394,29 @@ TEST_F(MatchPreparation, AStarterWhoBatsEndsHisSidesDesignatedHitter) {
     EXPECT_TRUE(Game().GetLineupCard(TeamSide::Home)->UseDesignatedHitter());
 }
 
+// A side whose starter bats loses the designated hitter on its own card alone, whichever panel it is shown on.
+TEST_F(MatchPreparation, EachPanelsStarterAtBatEndsTheDesignatedHitterOfItsOwnSideOnly) {
+    struct Case {
+        bool leftUsesDH;
+        bool rightUsesDH;
+    };
+    for (const Case test : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(::testing::Message() << test.leftUsesDH << test.rightUsesDH);
+        OpenLineups();
+        ModifyLineupVariables& script = UIScreenFactory::ModifyLineupViewInstance()->MenuVariables();
+        script.LeftVariables().UseDH = test.leftUsesDH;
+        script.RightVariables().UseDH = test.rightUsesDH;
+        Press(Key::P);
+
+        const auto usesDH = [](PlayingUser user) {
+            return Game().GetLineupCard(Game().GetTeamSide(user))->UseDesignatedHitter();
+        };
+        EXPECT_EQ(usesDH(PlayingUser::Player1), test.leftUsesDH);
+        EXPECT_EQ(usesDH(PlayingUser::Player2), test.rightUsesDH);
+        Restart();
+    }
+}
+
 // A reserve takes the place in the order and the field of the man he replaces, who goes to the bench at his own
 // position.
 TEST_F(MatchPreparation, AReserveTakesTheSlotAndPositionOfTheManHeReplaces) {
@@ -477,6 +503,34 @@ TEST_F(MatchPreparation, AYesToQuittingAnOnlineMatchWhoseLinkHasDroppedDoesNothi
     Tap(Key::Enter);
     RunSeconds(1.0f);
     EXPECT_EQ(Observe("context"), std::to_string(engine::ToInt(eExhibitionModifyLineupContext)));
+    MultiplayerManager::ResetOnlineGameFlag();
+}
+
+// A no to quitting an online match puts the user's cursor back on the row it was on before the question.
+TEST_F(MatchPreparation, ANoToQuittingAnOnlineMatchPutsTheCursorBackWhereItWas) {
+    OpenLineups();
+    MultiplayerManager::Shared().IsOnlineGame = true;
+    GlobalData::Instance()->DisconnectionStatus = GlobalData::eDisconnectionStatus::RequestedByGuest;
+    Tap(Key::Down, 2);
+    UICameraController& selection = *UIKitExtensions::GetController(App::M().Device().Primary());
+    engine::Node* row = selection.CurrentSelection();
+    ASSERT_NE(row, nullptr);
+
+    Tap(Key::Escape);
+    ASSERT_TRUE(App::M().Popup().open()) << "the question whether to quit";
+    EXPECT_NE(selection.CurrentSelection(), row) << "the question holds the cursor";
+    auto& question = dynamic_cast<GenericPopupUIView&>(*App::M().Popup().View());
+    bool saidNo = false;
+    question.OnButton2Pressed.Add(&question, [&saidNo](Device) { saidNo = true; });
+    Tap(Key::Right);
+    Tap(Key::Enter);
+
+    EXPECT_TRUE(saidNo);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(selection.CurrentSelection(), row);
+    EXPECT_EQ(MainFlow::Current(), eExhibitionModifyLineupContext);
+    Tap(Key::Down);
+    EXPECT_NE(selection.CurrentSelection(), row) << "the rows take the keys again";
     MultiplayerManager::ResetOnlineGameFlag();
 }
 
