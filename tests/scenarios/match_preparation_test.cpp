@@ -506,6 +506,24 @@ TEST_F(MatchPreparation, AYesToQuittingAnOnlineMatchWhoseLinkHasDroppedDoesNothi
     MultiplayerManager::ResetOnlineGameFlag();
 }
 
+// An online match whose link is gone on the lineups says so once, and its yes leads to the main menu.
+TEST_F(MatchPreparation, ALinkLostOnTheLineupsIsToldOnceAndItsYesLeadsToTheMainMenu) {
+    OpenLineups();
+    MultiplayerManager::Shared().IsOnlineGame = true;
+    RunUntil([this] { return !Observe("popup").empty(); }, "the popup of the lost link");
+    const Device device = App::M().Device().Primary();
+    const std::string expected = Core::IsUserSignedIn(device, true)    ? "RankedDisconnectionInFrontEnd"
+                                 : Core::IsUserSignedIn(device, false) ? "NoInternet"
+                                                                       : "NeedAccesToOnlineService";
+    EXPECT_EQ(Observe("popup"), expected);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Observe("popup"), expected) << "told once";
+
+    Tap(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    MultiplayerManager::ResetOnlineGameFlag();
+}
+
 // A no to quitting an online match puts the user's cursor back on the row it was on before the question.
 TEST_F(MatchPreparation, ANoToQuittingAnOnlineMatchPutsTheCursorBackWhereItWas) {
     OpenLineups();
