@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/localization/ui_localization.h"
 #include "game/ui/prompts/button_prompt.h"
@@ -160,7 +161,8 @@ TEST_F(PromptRow, TheSecondRowTakesThePoolPastTheFirstFourAndGivesItsIconsBackAt
     EXPECT_FLOAT_EQ(Icon(4).GetNode().LocalPosition().y, iconY);
 }
 
-/// The screen-wide row of touch prompts, over a template whose icon is 80 by 50 and whose tap raises Action2.
+/// The screen-wide row of touch prompts, over a template whose icon is 80 by 50, whose tap raises Action2 and whose
+/// button has a held look for each place in the row.
 class TouchPromptRow : public ContentTest {
 protected:
     TouchPromptRow() {
@@ -179,11 +181,13 @@ protected:
               {"name": "Background", "components": [{"type": "Sprite", "size": [100, 40]}]},
               {"name": "Container", "components": [{"type": "Widget"}]}]},
             {"name": "Prefab", "active": false, "components": [{"type": "MobileButtonPrompt",
-              "_uiSpriteLeft": "left", "_uiSpriteCenter": "centre", "_uiSpriteCenterAlone": "alone"}],
+              "_uiSpriteLeft": "left", "_uiSpriteLeftPressed": "left held", "_uiSpriteCenter": "centre",
+              "_uiSpriteCenterPressed": "centre held", "_uiSpriteCenterAlone": "alone",
+              "_uiSpriteCenterAlonePressed": "alone held"}],
              "children": [
               {"name": "icon", "components": [{"type": "Sprite", "size": [80, 50]}]},
               {"name": "Text", "position": [50, 0, 0], "components": [{"type": "Label"}]},
-              {"name": "PromptButton", "components": [{"type": "HitArea"},
+              {"name": "PromptButton", "components": [{"type": "HitArea"}, {"type": "Button"},
                 {"type": "SetInFocusAndActivate", "InputsToFake": ["Action2"]}]}]},
             {"name": "Manager", "components": [{"type": "PromptsManager", "_consoleButtonPromptsBar": "/Bar",
               "_mobileButtonPromptPrefab": "/Prefab", "_consolePromptsContainer": "/Bar/Container",
@@ -287,6 +291,39 @@ TEST_F(TouchPromptRow, TheLastPromptTurnsTheFirstCapRoundAndKeepsItsTextReadable
     EXPECT_TRUE(near(last.GetNode().Forward(), -engine::kForward)) << "the cap faces the other way";
     EXPECT_TRUE(near(last.TextField()->GetNode().Forward(), engine::kForward)) << "the text is turned back";
     EXPECT_TRUE(near(last.TextField()->GetNode().Right(), engine::kRight));
+}
+
+// While a finger holds a prompt its button shows the held look of the prompt's place, and lets go of it on release.
+TEST_F(TouchPromptRow, AHeldPromptShowsTheHeldShapeOfItsPlace) {
+    struct Case {
+        std::vector<PromptType> types;
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        {{PromptType::eA_Button}, {"alone held"}},
+        {{PromptType::eB_Button, PromptType::eA_Button, PromptType::eX_Button},
+         {"left held", "centre held", "left held"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.types.size());
+        manager->Mobile_Set(Descriptors(c.types));
+        RunFrame();
+        // A later call leaves the earlier prompts where they are.
+        const std::vector<engine::Node*> all = Row();
+        ASSERT_GE(all.size(), c.types.size());
+        const std::vector<engine::Node*> row(all.end() - static_cast<std::ptrdiff_t>(c.types.size()), all.end());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            auto& prompt = *row[i]->GetComponent<MobileButtonPrompt>();
+            ASSERT_TRUE(prompt.Button) << "the button is found under the prompt";
+            const std::string normal = prompt.Sprite()->SpriteName();
+            prompt.Button->OnPress(true);
+            RunFrame();
+            EXPECT_EQ(prompt.Sprite()->SpriteName(), c.held[i]);
+            prompt.Button->OnPress(false);
+            RunFrame();
+            EXPECT_EQ(prompt.Sprite()->SpriteName(), normal);
+        }
+    }
 }
 
 TEST_F(TouchPromptRow, ATemplateWithoutAnIconIsRefusedWithAnError) {
