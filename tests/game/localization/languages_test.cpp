@@ -248,6 +248,53 @@ TEST_F(Languages, LabelScriptsFillTheirLabelsOnceAndADivisionOutsideTheTwoKnownI
               UILocalization::kSeasonHubDivisionNlEast());
 }
 
+// A button's label takes the text of its key when the button is made, if the scene asks for it; once filled, neither
+// it nor a caption with its placeholders filled goes back to the text of a key when another language is loaded.
+TEST_F(Languages, AButtonLabelIsFilledWhenMadeOnlyIfAskedAndNoFilledTextFollowsALaterLanguage) {
+    engine::Global<SystemLocale>().name = "en_US";
+    LocalizationManager& manager = *engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    engine::Node& screen = *engine::CreateNode("Screen");
+    screen.AddComponent<engine::UiRoot>();
+    struct Case {
+        bool localizeText;
+        bool hasLabel;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {true, true, "Back"},
+        {false, true, "From the scene"},
+        {true, false, ""},
+    };
+    std::vector<engine::Label*> labels;
+    for (const Case& c : cases) {
+        // The scene's fields are in place before the node is first active.
+        engine::Node& node = *engine::CreateNode("Button", &screen);
+        node.SetActive(false);
+        engine::Label& label = *node.AddComponent<engine::Label>();
+        label.SetText("From the scene");
+        auto& button = *node.AddComponent<LocalizedPlatformButtonLabel>();
+        button.label = c.hasLabel ? &label : nullptr;
+        button.localizeText = c.localizeText;
+        button.localizationString = "PromptBack";
+        node.SetActive(true);
+        EXPECT_EQ(label.Text(), c.hasLabel ? c.shown : "From the scene") << c.localizeText;
+        labels.push_back(&label);
+    }
+
+    engine::Node& caption = *engine::CreateNode("Caption", &screen);
+    engine::Label& filled = *caption.AddComponent<engine::Label>();
+    filled.SetKey("PromptBack");
+    caption.AddComponent<ModifyStringAfterLocalization>();
+    RunFrames(2);
+    ASSERT_EQ(filled.Text(), "Back");
+
+    manager.SetOverrideLanguage(SystemLanguage::French);
+    ASSERT_NE(UILocalization::kPromptBack(), "Back");
+    EXPECT_EQ(labels[0]->Text(), "Back");
+    EXPECT_EQ(labels[1]->Text(), "From the scene");
+    EXPECT_EQ(filled.Text(), "Back") << "a filled caption is not put back to its key's text";
+}
+
 // A load notes its language in the preferences and has every label under the interface read its text again, so a
 // screen that stands while the language changes shows the new texts at once.
 TEST_F(Languages, ALoadIsNotedInThePreferencesAndTheStandingLabelsReadTheirTextsAgain) {
