@@ -601,6 +601,15 @@ TEST_F(Tutorials, TheHintsForAThrowAndAPickOffFollowThePersonsControlScheme) {
         EXPECT_EQ(throwHint->Title, test.throwHint);
         EXPECT_EQ(pickOffHint->Title, test.pickOffHint);
     }
+
+    // A hint that names no scheme is not one of the person's.
+    UISession::MainUser()->Options()->SetFieldingControlScheme(eFielderControlScheme::Modern);
+    CompactTutorial& modernThrow = *data.GetTriggeredTutorial(eTutorialCondition::PlayerInfieldControlsBall);
+    modernThrow.ControlScheme = eFielderControlScheme::None;
+    const CompactTutorial* unnamed = data.GetTriggeredTutorial(eTutorialCondition::PlayerInfieldControlsBall);
+    modernThrow.ControlScheme = eFielderControlScheme::Modern;
+    EXPECT_TRUE(unnamed == nullptr || unnamed->Title != "OnboardingThrowToBase1TitleModern")
+        << "a hint of no scheme was offered";
 }
 
 TEST_F(Tutorials, APitcherSeatedOnTheBenchByAnEditedRosterHasHisFiguresInATutorialMatch) {

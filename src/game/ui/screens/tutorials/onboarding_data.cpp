@@ -17,8 +17,8 @@ namespace game {
 namespace {
 
 bool FitsFieldingScheme(const CompactTutorial& tutorial) {
-    if (tutorial.ControlScheme == eFielderControlScheme::Both ||
-        tutorial.ControlScheme == eFielderControlScheme::None || !BallGameModel::IsValid()) {
+    // A hint that names no scheme is for neither, unless the fielding user's scheme cannot be read.
+    if (tutorial.ControlScheme == eFielderControlScheme::Both || !BallGameModel::IsValid()) {
         return true;
     }
     const std::shared_ptr<User>& fielder = Setup().GetUserDefense();
