@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@
 #include "game/audio/video/video_manager.h"
 #include "game/ball/pitch/pitch_calculator.h"
 #include "game/ball/pitch/pitch_constants.h"
+#include "game/boot/boot_manager.h"
+#include "game/boot/flow/in_game_contexts.h"
 #include "game/boot/records/global_data.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/cutscene/timeline_cutscene_manager.h"
@@ -55,6 +58,8 @@
 #include "game/match/types/match_enums.h"
 #include "game/online/connection_error.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/rank_mode_constants.h"
+#include "game/platform/core.h"
 #include "game/running/runner.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
@@ -343,6 +348,10 @@ TEST_F(HudOfALostSession, TheOpponentsLossOfTheSessionHandsTheMatchToThePlayer) 
     EXPECT_EQ(WinnerAfterAnswering(ePopupTransition::RankedSessionLostByOpponent), TeamSide::Away);
 }
 
+TEST_F(HudOfALostSession, BothSidesLosingAFriendlysSessionHandsTheMatchToThePlayer) {
+    EXPECT_EQ(WinnerAfterAnswering(ePopupTransition::FriendlyDualDisconnectionInGame), TeamSide::Away);
+}
+
 // Leaving the menus, the global data hears the peer for the HUD and keeps the peer from joining on its own; the
 // menus take that back. The invitation heard as the game booted is no longer heard once the start screen has read it.
 TEST_F(HudOfAMatch, WhileAMatchRunsTheGlobalDataHearsThePeerAndTheMenusStopItHearing) {
@@ -547,6 +556,221 @@ TEST_F(HudOfAMatch, TheOnlineBannerNamesTheOpponentByHisGamerTagAndThePlayerHere
         EXPECT_EQ(banner.Text(), shown) << "for " << engine::EnumName(side);
     }
     pattern = shipped;
+    SimulationManager::Instance()->SetPause(false);
+}
+
+struct LostConnection {
+    eGameMode mode;
+    eGameOverType over;
+    GlobalData::eDisconnectionStatus before;
+    bool isReported;
+    GlobalData::eDisconnectionStatus after;
+};
+
+/// A match that turns online after it has started has no peer to reach, so it has lost its connection.
+class HudOfALostConnection : public HudOfAMatch, public ::testing::WithParamInterface<LostConnection> {};
+
+// The HUD tells the player of a lost connection only while the match can still be decided; a friendly match that has
+// ended keeps it for the screens after the match, and a ranked one that already knows how it ended forgets it.
+TEST_P(HudOfALostConnection, IsReportedOnlyWhileTheMatchIsUndecided) {
+    const LostConnection& test = GetParam();
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    ASSERT_EQ(Observe("popup"), "");
+    SimulationManager::Instance()->SetPause(true);
+    GlobalData& global = *GlobalData::Instance();
+    global.DisconnectionStatus = test.before;
+    BallGameModel::Instance()->SetGameOverType(test.over);
+    GameSetup::Current().SetGameMode(test.mode);
+    RunFrames(10);
+
+    std::string popup;
+    if (test.isReported) {
+        const bool isOurs = !Core::IsUserSignedIn(MainUserDevice(), true);
+        popup = test.mode == eGameMode::Friendly ? "FriendlyDualDisconnectionInGame"
+                : isOurs                         ? "UserLoseRankedSession"
+                                                 : "RankedSessionLostByOpponent";
+    }
+    EXPECT_EQ(Observe("popup"), popup);
+    EXPECT_EQ(global.DisconnectionStatus, test.after);
+    global.DisconnectionStatus = GlobalData::eDisconnectionStatus::None;
+}
+
+using enum GlobalData::eDisconnectionStatus;
+INSTANTIATE_TEST_SUITE_P(
+    OnlineModes, HudOfALostConnection,
+    ::testing::Values(LostConnection{eGameMode::Friendly, eGameOverType::GameIsNotOver, None, true, None},
+                      LostConnection{eGameMode::Friendly, eGameOverType::ForfeitEnding, None, true, None},
+                      LostConnection{eGameMode::Friendly, eGameOverType::NormalEnding, None, false,
+                                     BetweenGameOverAndNewsPaper},
+                      LostConnection{eGameMode::Ranked, eGameOverType::GameIsNotOver, None, true, None},
+                      LostConnection{eGameMode::Ranked, eGameOverType::NormalEnding, None, false, None},
+                      LostConnection{eGameMode::Ranked, eGameOverType::GameIsNotOver, NormalGameOver, false, None}));
+
+// In a ranked match the pitching player is warned at the start of a play once the game has pitched for him as often as
+// the warning allows, if the last of those pitches was his; the warning goes with the next pitch.
+TEST_F(HudOfAMatch, ARankedMatchWarnsOfAutomaticPitchesFromTheTriggerOnUntilTheNextPitch) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return UIScreenFactory::HUDMenuViewInstance() != nullptr; }, "the HUD");
+    SimulationManager::Instance()->SetPause(true);
+    BallGameModel& match = *BallGameModel::Instance();
+    GameSetup& setup = GameSetup::Current();
+    using enum UILocalization::LocalizedMessage;
+    std::string& pattern = UILocalization::kLocalizedGameEvents()[AutoPitchWarning];
+    const std::string shipped = std::exchange(pattern, "the game pitches for you");
+    const HUDVariables& hud = *engine::FindComponent<HUDVariables>();
+    const int trigger = match.RankConstants()->AutomaticPitchWarningTrigger();
+    const PlayingUser pitcher = setup.GetPlayingUserDefense();
+
+    struct Case {
+        int automaticPitches;
+        bool wasLastPitch;
+        bool isWarned;
+    };
+    // In rising order, since the count only grows.
+    const Case cases[] = {
+        {trigger - 1, true, false},
+        {trigger, false, false},
+        {trigger, true, true},
+        {trigger + 1, true, true},
+    };
+    const eGameMode mode = setup.GameMode();
+    for (const Case& test : cases) {
+        const std::string label = fmt::format("{} pitches, last {}", test.automaticPitches, test.wasLastPitch);
+        while (setup.GetUserAutomaticPitchNumber(pitcher) < test.automaticPitches) {
+            setup.IncrementAutomaticPitchOffense(pitcher);
+        }
+        setup.SetOffenseOnLastPitch(pitcher, test.wasLastPitch);
+        setup.SetGameMode(eGameMode::Ranked);
+        match.OnPlayStarted.Raise();
+        EXPECT_EQ(hud.OnlineEventPanel()->IsActive(), test.isWarned) << label;
+        if (test.isWarned) {
+            EXPECT_EQ(hud.OnlineEventLabel()->Text(), "the game pitches for you") << label;
+        }
+        EXPECT_FALSE(setup.GetOffenseOnLastPitch(pitcher)) << label;
+        match.OnPitchStarted.Raise();
+        EXPECT_FALSE(hud.OnlineEventPanel()->IsActive()) << label;
+        setup.SetGameMode(mode);
+    }
+    pattern = shipped;
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// A lesson done is praised on the events panel in its own words, once the tutorials' wait has passed.
+TEST_F(HudOfAMatch, ACompletedLessonIsPraisedInItsOwnWordsOnceTheTutorialsWaitHasPassed) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDEventsView>() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    const HUDEventsView& calls = *engine::FindComponent<HUDEventsView>();
+    const std::string praise =
+        UILocalization::GetEventMessage(UILocalization::LocalizedMessage::CongratulatoryMessage3);
+    ASSERT_NE(praise, "");
+    OnboardingManager& tutorials = *OnboardingManager::Instance();
+    const float wait = tutorials.DelayBeforeGoodJobText();
+    GameplayOnboardingItem lesson;
+    lesson.CongratulatoryMessage = UILocalization::LocalizedMessage::CongratulatoryMessage3;
+    tutorials.OnInstructionCompleted.Raise(&lesson);
+    int frames = 0;
+    for (; calls.eventBase.label1->Text() != praise && frames < 10 * probe::kFramesPerSecond; ++frames) {
+        RunFrames(1);
+    }
+    EXPECT_EQ(calls.eventBase.label1->Text(), praise);
+    EXPECT_NEAR(static_cast<float>(frames) / probe::kFramesPerSecond, wait, 1.5f / probe::kFramesPerSecond);
+}
+
+// A message put on the online banner by itself stays there for the time that it is given, and no longer.
+TEST_F(HudOfAMatch, AnOnlineMessageStaysOnTheBannerForItsTimeAndThenGoes) {
+    constexpr float kShownSeconds = 2.0f;
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return UIScreenFactory::HUDMenuViewInstance() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    using enum UILocalization::LocalizedMessage;
+    std::string& pattern = UILocalization::kLocalizedGameEvents()[AutoPitchWarning];
+    const std::string shipped = std::exchange(pattern, "the game pitches for you");
+    const HUDVariables& hud = *engine::FindComponent<HUDVariables>();
+    auto* match = dynamic_cast<InGameContext*>(BootManager::GameFlow()->CurrentContext());
+    ASSERT_NE(match, nullptr);
+    match->HUDComponent().DisplayOnlineMessage(AutoPitchWarning, kShownSeconds);
+    EXPECT_EQ(hud.OnlineEventLabel()->Text(), "the game pitches for you");
+    int frames = 0;
+    for (; hud.OnlineEventPanel()->IsActive() && frames < 10 * probe::kFramesPerSecond; ++frames) {
+        RunFrames(1);
+    }
+    EXPECT_FALSE(hud.OnlineEventPanel()->IsActive());
+    EXPECT_NEAR(static_cast<float>(frames) / probe::kFramesPerSecond, kShownSeconds, 1.5f / probe::kFramesPerSecond);
+    pattern = shipped;
+}
+
+// A device that cannot reach the internet, here one that was never given the page to ask, lost the ranked match
+// itself; the suspension that may have caused it is forgotten once the player is told.
+TEST_F(HudOfAMatch, ARankedSessionIsThePlayersOwnLossWhenThisDeviceCannotReachTheInternet) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return UIScreenFactory::HUDMenuViewInstance() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    ASSERT_EQ(Observe("popup"), "");
+    auto* match = dynamic_cast<InGameContext*>(BootManager::GameFlow()->CurrentContext());
+    ASSERT_NE(match, nullptr);
+    GlobalData::Instance()->SetSuspended(true);
+    StartLastingRoutine(match->HUDComponent().ValidateOnlineConnection());
+    RunUntil([this] { return !Observe("popup").empty(); }, "the popup", 20 * probe::kFramesPerSecond);
+    EXPECT_EQ(Observe("popup"), "UserLoseRankedSession");
+    EXPECT_FALSE(GlobalData::Instance()->Suspended());
+}
+
+// A ranked match forfeited for too many automatic pitches or too long a pause explains it on the banner, to the winner
+// as his win and to the loser as his loss, and names the player who forfeited; a dropped connection explains nothing.
+TEST_F(HudOfAMatch, ARankedForfeitIsExplainedOnTheBannerByItsCauseAndNamesThePlayerWhoForfeited) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return UIScreenFactory::HUDMenuViewInstance() != nullptr; }, "the HUD");
+    SimulationManager::Instance()->SetPause(true);
+    BallGameModel& match = *BallGameModel::Instance();
+    GameSetup& setup = GameSetup::Current();
+    setup.SetUser(
+        TeamSide::Away, PlayingUser::Player2,
+        std::make_shared<User>(
+            std::make_shared<framework::Profile>("Far", framework::Device::NetworkDevice, false, false), false));
+    setup.OpponentGamerTag = "Cobalt Ace";
+    const std::string you = MenuComponent::GetMainUserName();
+    using enum UILocalization::LocalizedMessage;
+    std::map<UILocalization::LocalizedMessage, std::string>& patterns = UILocalization::kLocalizedGameEvents();
+    const auto shipped = patterns;
+    patterns[AutoPitchForfeit_Winner] = "won on pitches from {0}";
+    patterns[AutoPitchForfeit_Loser] = "lost on pitches by {0}";
+    patterns[PauseTimeForfeit_Winner] = "won on pauses from {0}";
+    patterns[PauseTimeForfeit_Loser] = "lost on pauses by {0}";
+    const HUDVariables& hud = *engine::FindComponent<HUDVariables>();
+    const TeamSide batting = match.GetOffenseSide();
+    const TeamSide fielding = TeamSideExt::OtherSide(batting);
+    const auto named = [&](TeamSide side) { return side == TeamSide::Away ? setup.OpponentGamerTag : you; };
+
+    struct Case {
+        eForfeitType forfeit;
+        TeamSide winner;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {eForfeitType::ExceedAutomaticPitchLimit, batting, "won on pitches from " + named(fielding)},
+        {eForfeitType::ExceedAutomaticPitchLimit, fielding, "lost on pitches by " + named(batting)},
+        {eForfeitType::ExceedPauseTimerLimit, batting, "won on pauses from " + named(fielding)},
+        {eForfeitType::ExceedPauseTimerLimit, fielding, "lost on pauses by " + named(batting)},
+        {eForfeitType::Disconnected, batting, ""},
+        {eForfeitType::NotForfeit, batting, ""},
+    };
+    const eGameMode mode = setup.GameMode();
+    for (const Case& test : cases) {
+        UIScreenFactory::HUDMenuViewInstance()->SetOnlineGameEventVisibility(false);
+        setup.SetGameMode(eGameMode::Ranked);
+        match.OnGameOver.Raise(test.winner, test.forfeit);
+        setup.SetGameMode(mode);
+        const std::string label =
+            fmt::format("{} won by {}", engine::EnumName(test.forfeit), engine::EnumName(test.winner));
+        EXPECT_EQ(hud.OnlineEventPanel()->IsActive(), !test.shown.empty()) << label;
+        if (!test.shown.empty()) {
+            EXPECT_EQ(hud.OnlineEventLabel()->Text(), test.shown) << label;
+        }
+    }
+    patterns = shipped;
     SimulationManager::Instance()->SetPause(false);
 }
 
