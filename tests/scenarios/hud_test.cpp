@@ -657,6 +657,21 @@ TEST_F(HudOfAMatch, ARankedMatchWarnsOfAutomaticPitchesFromTheTriggerOnUntilTheN
     SimulationManager::Instance()->SetPause(false);
 }
 
+// Told in a match that the friend's session is gone, the player's answer takes him out of the match to the main menu.
+TEST_F(HudOfAMatch, AnsweringThatTheFriendsSessionIsGoneLeavesTheMatchForTheMainMenu) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    RunSeconds(1.0f);
+    MultiplayerManager::Shared().OnDisplayPopup.Raise(ePopupTransition::FriendlySessionUnavailable, Device::Invalid,
+                                                      true, false);
+    RunFrames(10);
+    ASSERT_EQ(Observe("popup"), "FriendlySessionUnavailable");
+    Press(engine::Key::Enter);
+    probe::WaitForScreen(*this, eGameFlowContext::eTileMainMenuContext);
+    RunSeconds(2.0f);
+    EXPECT_FALSE(BallGameModel::IsValid());
+}
+
 // A lesson done is praised on the events panel in its own words, once the tutorials' wait has passed.
 TEST_F(HudOfAMatch, ACompletedLessonIsPraisedInItsOwnWordsOnceTheTutorialsWaitHasPassed) {
     probe::EnterFullMatch(*this, {.innings = 1});
