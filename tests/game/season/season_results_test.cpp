@@ -1,6 +1,10 @@
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "game/data/injuries/player_injury.h"
 #include "game/data/teams/team_extension.h"
+#include "game/save/format/record_file.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
 #include "support/game/franchise_test.h"
@@ -38,11 +42,13 @@ protected:
         }
     }
 
-    static void WinTheNextGame() {
-        const auto game = TheSeason().NextGame();
-        const bool atHome = game->HomeTeam() == kUserClub;
-        TheSeason().ApplyUserGameResult(atHome ? LWGameScore(4, 1, false) : LWGameScore(1, 4, false), -1, -1, -1);
+    /// The score of the next game with the user's club winning or losing it.
+    static LWGameScore ScoreOfTheNextGame(bool userWins) {
+        const bool atHome = TheSeason().NextGame()->HomeTeam() == kUserClub;
+        return atHome == userWins ? LWGameScore(4, 1, false) : LWGameScore(1, 4, false);
     }
+
+    static void WinTheNextGame() { TheSeason().ApplyUserGameResult(ScoreOfTheNextGame(true), -1, -1, -1); }
 };
 
 TEST_F(SeasonResults, TheAllStarGameNamesTheWinnersLeagueAndCountsAsAGameWithoutBookingAnyClub) {
@@ -78,6 +84,121 @@ TEST_F(SeasonResults, AResultWithNoGameLeftIsDroppedAndChangesNothing) {
     EXPECT_EQ(season.GamesPlayed(), played);
     ExpectSameRecords(before, "a result after the last game");
     EXPECT_EQ(season.GetWinLossRecord(kUserClub).Losses(), 0);
+}
+
+TEST_F(SeasonResults, EachGameOfTheClubCountsAWinOrALossInTheFranchisesTotalsAndTheAllStarGameNeither) {
+    Season& season = TheSeason();
+    Franchise& franchise = TheFranchise();
+    int wins = 0;
+    int losses = 0;
+    // Booked as the end of a match books it: the season first, then the franchise.
+    const auto book = [&](const LWGameScore& score) {
+        season.ApplyUserGameResult(score, -1, -1, -1);
+        franchise.ApplyUserGameResult(score);
+    };
+    for (int game = 0; season.NextGame() && !season.NextIsAllStarGame(); ++game) {
+        const bool userWins = game % 3 != 1;
+        book(ScoreOfTheNextGame(userWins));
+        ++(userWins ? wins : losses);
+        ASSERT_EQ(franchise.GamesWon(), wins) << "game " << game;
+        ASSERT_EQ(franchise.GamesLost(), losses) << "game " << game;
+        ASSERT_EQ(franchise.GamesPlayed(), wins + losses) << "game " << game;
+    }
+    ASSERT_TRUE(season.NextIsAllStarGame());
+    ASSERT_GT(losses, 0);
+
+    // The all-star game is played by neither of the user's club's sides.
+    book(LWGameScore(5, 3, false));
+    EXPECT_EQ(franchise.GamesWon(), wins);
+    EXPECT_EQ(franchise.GamesLost(), losses);
+    EXPECT_EQ(franchise.GamesPlayed(), wins + losses);
+
+    book(ScoreOfTheNextGame(false));
+    EXPECT_EQ(franchise.GamesLost(), losses + 1);
+    EXPECT_EQ(franchise.GamesPlayed(), wins + losses + 1);
+}
+
+TEST_F(SeasonResults, TheRegularSeasonIsOverOnlyWhenEveryClubHasPlayedExactlyItsLength) {
+    Season& season = TheSeason();
+    const int length = SeasonTypeExt::GetLength(eSeasonType::Short, false);
+    const auto playAll = [&](int games) {
+        for (int club = 0; club < kClubCount; ++club) {
+            WinLossRecord& record = season.GetWinLossRecord(eTeam{club});
+            record = WinLossRecord();
+            record.SetWins(games / 2);
+            record.SetLosses(games - games / 2);
+        }
+    };
+    EXPECT_FALSE(season.AllGamesPlayed()) << "the first day";
+
+    playAll(length);
+    EXPECT_TRUE(season.AllGamesPlayed());
+    EXPECT_FALSE(season.Completed()) << "no postseason yet";
+
+    for (const int off : {-1, 1}) {
+        playAll(length);
+        season.GetWinLossRecord(eTeam{29}).SetWins(season.GetWinLossRecord(eTeam{29}).Wins() + off);
+        EXPECT_FALSE(season.AllGamesPlayed()) << "the last club " << off << " off its length";
+    }
+
+    const Season unset;
+    EXPECT_FALSE(unset.Initialized());
+    EXPECT_EQ(unset.GamesPlayed(), 0);
+    EXPECT_FALSE(unset.AllGamesPlayed()) << "a season that is not set up has no length to reach";
+}
+
+TEST_F(SeasonResults, ASavedSeasonComesBackWithItsSettingsRecordsResultsStreaksAndNotices) {
+    Season& season = TheSeason();
+    // Two wins and a loss leave the club a streak of one loss and the history loss, win, win.
+    for (const bool userWins : {true, true, false}) {
+        season.ApplyUserGameResult(ScoreOfTheNextGame(userWins), -1, -1, -1);
+    }
+    season.SetAllStarGameWinner(eLeague::National);
+    season.SetNextGameTimeOfDay(eDayOrNight::Night);
+    season.SetRosterSize(kClassicRosterSize);
+    season.SetInjurySetting(eInjurySetting::Medium);
+    season.SetTradesSetting(eTradesSetting::Strict);
+    season.SetCurrentYear(2023);
+    season.didSim = true;
+    season.GetNewlyInjuredList() = {{31, true}, {17, false}};
+    season.GetNewlyHealedList().push_back(std::make_shared<PlayerInjury>(
+        23, eInjury::HamstringStrain, eBodySide::Left, eInjurySeverity::Moderate, 3.0f, engine::DateTime(2019, 6, 3)));
+
+    const auto loaded = DecodeRecord<Season>(EncodeRecord(season));
+    EXPECT_EQ(loaded->ChosenUserTeam(), kUserClub);
+    EXPECT_EQ(loaded->SeasonType(), eSeasonType::Short);
+    EXPECT_EQ(loaded->CurrentYear(), 2023);
+    EXPECT_EQ(loaded->RosterSize(), kClassicRosterSize);
+    EXPECT_EQ(loaded->RosterType(), season.RosterType());
+    EXPECT_EQ(loaded->MaxPlayersPerTeam(), season.MaxPlayersPerTeam());
+    EXPECT_EQ(loaded->InjurySetting(), eInjurySetting::Medium);
+    EXPECT_EQ(loaded->TradesSetting(), eTradesSetting::Strict);
+    EXPECT_TRUE(loaded->didSim);
+    EXPECT_EQ(loaded->AllStarGameWinner(), eLeague::National);
+    EXPECT_EQ(loaded->NextGameTimeOfDay(), eDayOrNight::Night);
+    EXPECT_EQ(loaded->GamesPlayed(), season.GamesPlayed()) << "the three games and the all-star game";
+
+    EXPECT_EQ(loaded->GetLastGamesResults(kUserClub), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(loaded->GetCurrentStreakLength(kUserClub), 1);
+    for (int club = 0; club < kClubCount; ++club) {
+        const WinLossRecord& before = season.GetWinLossRecord(eTeam{club});
+        const WinLossRecord& after = loaded->GetWinLossRecord(eTeam{club});
+        EXPECT_EQ(after.Wins(), before.Wins()) << club;
+        EXPECT_EQ(after.Losses(), before.Losses()) << club;
+        EXPECT_EQ(after.HomeWins(), before.HomeWins()) << club;
+        EXPECT_EQ(after.HomeLosses(), before.HomeLosses()) << club;
+        EXPECT_EQ(loaded->GetLastGamesResults(eTeam{club}), season.GetLastGamesResults(eTeam{club})) << club;
+        EXPECT_EQ(loaded->GetCurrentStreakLength(eTeam{club}), season.GetCurrentStreakLength(eTeam{club})) << club;
+    }
+    for (int game = 0; game < 3; ++game) {
+        for (const TeamSide side : kBothSides) {
+            EXPECT_EQ(loaded->GetGameScore(game).GetTeamRuns(side), season.GetGameScore(game).GetTeamRuns(side));
+        }
+    }
+
+    EXPECT_EQ(loaded->GetNewlyInjuredList(), season.GetNewlyInjuredList());
+    ASSERT_EQ(loaded->GetNewlyHealedList().size(), 1u);
+    EXPECT_EQ(*loaded->GetNewlyHealedList().front(), *season.GetNewlyHealedList().front());
 }
 
 }  // namespace

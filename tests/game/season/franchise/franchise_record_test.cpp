@@ -9,6 +9,10 @@
 #include "game/data/players/player_data.h"
 #include "game/data/teams/zarvo_roster.h"
 #include "game/data/teams/zarvo_team.h"
+#include "game/data/teams/zarvo_team_list.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/postseason/postseason.h"
 #include "game/season/season.h"
@@ -119,6 +123,35 @@ TEST_F(FranchiseRecord, ClearingEveryInjuryDuringTheRegularSeasonLeavesThePostse
     EXPECT_TRUE(season.GetNewlyInjuredList().empty());
     EXPECT_TRUE(season.GetNewlyHealedList().empty());
     EXPECT_EQ(season.Postseason()->GetInjuries()->Count(), 1);
+}
+
+TEST_F(FranchiseRecord, RostersLoadedAfreshAreANewCopyOfTheOptionsListAndOtherwiseTheFranchisesOwnUnderItsSeasonsType) {
+    Franchise& franchise = TheFranchise();
+    GameSetup::Current().SetGameMode(eGameMode::Franchise);
+    MainUser().Options()->SetRosterType(eRosterType::Original);
+    franchise.CurrentSeason()->SetRosterType(eRosterType::Current);
+    const auto saved = Database().CreateRosterFromCurrentTeamList("Spring", eRosterType::Current);
+    franchise.ActiveRoster = saved;
+
+    Players().SetDataSource(eDataSource::Default);
+    franchise.LoadSavedRoster(true);
+    ASSERT_NE(franchise.ActiveRoster, nullptr);
+    EXPECT_NE(franchise.ActiveRoster, saved);
+    EXPECT_EQ(franchise.ActiveRoster->Name(), "Franchise");
+    EXPECT_EQ(franchise.ActiveRoster->TeamList(), Database().GetZarvoTeamList(eRosterType::Original)->ZarvoTeams())
+        << "the database's own list, not a copy";
+    EXPECT_EQ(Players().RosterType(), eRosterType::Original);
+    EXPECT_EQ(MainUser().Options()->RosterType(), eRosterType::Original);
+    EXPECT_EQ(Players().DataSource(), eDataSource::Franchise);
+
+    franchise.ActiveRoster = saved;
+    Players().SetDataSource(eDataSource::Default);
+    franchise.LoadSavedRoster(false);
+    EXPECT_EQ(franchise.ActiveRoster, saved);
+    EXPECT_EQ(MainUser().Options()->RosterType(), eRosterType::Current) << "the season's type, written back";
+    EXPECT_EQ(Players().RosterType(), eRosterType::Current);
+    EXPECT_EQ(Database().GetZarvoTeamList(eRosterType::Current)->ZarvoTeams(), saved->TeamList());
+    EXPECT_EQ(Players().DataSource(), eDataSource::Franchise);
 }
 
 }  // namespace

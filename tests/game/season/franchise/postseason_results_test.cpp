@@ -5,6 +5,8 @@
 #include "game/platform/analytics/analytics.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
+#include "game/season/postseason/postseason_level.h"
+#include "game/season/postseason/postseason_series.h"
 #include "support/game/franchise_test.h"
 
 namespace game {
@@ -59,6 +61,35 @@ TEST_F(PostseasonResults, EachPlayedGameTellsTheAnalyticsWhetherTheClubIsStillIn
     }
     Analytics::OnAction().Clear();
     EXPECT_TRUE(TheSeason().Postseason()->IsUserEliminated());
+}
+
+TEST_F(PostseasonResults, TheFranchiseCountsEachGameOfItsSeriesUpToTheOneThatWinsItThroughTheSeries) {
+    ASSERT_NO_FATAL_FAILURE(StartInThePostseason());
+    Franchise& franchise = TheFranchise();
+    const int won = franchise.GamesWon();
+    const int lost = franchise.GamesLost();
+    const auto series = TheSeason().Postseason()->GetUserSeries();
+    ASSERT_TRUE(series);
+    const int winsNeeded = PostseasonLevelExt::WinsNeeded(series->Level());
+
+    // A game lost, then every win that the series needs, each booked as the end of a match books it. The last is
+    // booked before the next round has its clubs, so only the series can tell who won it.
+    std::vector<bool> results{false};
+    results.insert(results.end(), winsNeeded, true);
+    int games = 0;
+    for (const bool userWins : results) {
+        const bool userIsHome = TheSeason().Postseason()->HomeTeam() == kUserClub;
+        const bool homeWins = userWins == userIsHome;
+        const LWGameScore score(homeWins ? 4 : 2, homeWins ? 2 : 4, false);
+        TheSeason().ApplyUserGameResult(score, -1, -1, -1);
+        franchise.ApplyUserGameResult(score);
+        ++games;
+        EXPECT_EQ(franchise.GamesWon(), won + games - 1) << "game " << games;
+        EXPECT_EQ(franchise.GamesLost(), lost + 1) << "game " << games;
+        EXPECT_EQ(franchise.GamesPlayed(), franchise.GamesWon() + franchise.GamesLost()) << "game " << games;
+    }
+    EXPECT_EQ(series->Winner(), kUserClub);
+    EXPECT_FALSE(TheSeason().Postseason()->IsUserEliminated());
 }
 
 }  // namespace
