@@ -141,6 +141,31 @@ TEST_F(LitPark, DayAndNightEachBringTheirRigCubeMapsAndGlow) {
     EXPECT_EQ(moundProbe->bakedTexture, dayCube);
 }
 
+// The renderers listed for a change of material take the time's, and whatever has gone from the park since it was
+// built (a renderer, a stand, a glowing material) is passed over while the rest is still lit.
+TEST_F(LitPark, WhatHasGoneFromTheParkIsPassedOverAndTheRestIsLit) {
+    engine::MeshRenderer* sign = engine::CreateNode("Sign")->AddComponent<engine::MeshRenderer>();
+    engine::MeshRenderer* gone = engine::CreateNode("Gone")->AddComponent<engine::MeshRenderer>();
+    const auto dayPaint = std::make_shared<engine::Material>();
+    const auto nightPaint = std::make_shared<engine::Material>();
+    const engine::Reflected fields = engine::Reflected::Of(*lighting);
+    fields.FindField("swapMaterialObjects")
+        .Set(std::vector<SwapMaterialObject>{{engine::Ref<engine::Renderer>(gone), dayPaint, nightPaint},
+                                             {engine::Ref<engine::Renderer>(sign), dayPaint, nightPaint}});
+    fields.FindField("emissionMaterials").Set(std::vector{std::shared_ptr<engine::Material>(), glow});
+    engine::DestroyNow(&gone->GetNode());
+    engine::DestroyNow(&stands[0]->GetNode());
+
+    Play(false);
+    EXPECT_EQ(sign->SharedMaterial(), nightPaint);
+    EXPECT_EQ(stands[1]->SharedMesh(), dayMeshes[1]);
+    EXPECT_FALSE(details->IsActive());
+    EXPECT_TRUE(glow->IsKeywordEnabled("_EMISSION"));
+    Play(true);
+    EXPECT_EQ(sign->SharedMaterial(), dayPaint);
+    EXPECT_FALSE(glow->IsKeywordEnabled("_EMISSION"));
+}
+
 /// Baked light of one time with two scenarios, whose renderers are a roof one, one merged into a static batch and one
 /// that has gone.
 class BakedScenarios : public EngineTest {

@@ -113,16 +113,23 @@ void ChangeTimeOfDay::ChangeTOD(bool loadLightMapData) {
     if (const auto& skybox = isDay ? daySkyboxMaterial : nightSkyboxMaterial) {
         engine::Global<engine::RenderSettings>().skybox = skybox;
     }
+    // A renderer, stand or material that has gone from the park is passed over, so that the rest is still lit.
     for (const SwapMaterialObject& swap : swapMaterialObjects) {
-        swap.renderer->SetSharedMaterial(isDay ? swap.dayMaterial : swap.nightMaterial);
+        if (swap.renderer) {
+            swap.renderer->SetSharedMaterial(isDay ? swap.dayMaterial : swap.nightMaterial);
+        }
     }
     ApplyReflections(isDay);
     for (size_t i = 0; i < crowdMeshFilters.size() && i < dayCrowdMeshes.size(); ++i) {
-        crowdMeshFilters[i]->SetSharedMesh(dayCrowdMeshes[i]);
+        if (crowdMeshFilters[i]) {
+            crowdMeshFilters[i]->SetSharedMesh(dayCrowdMeshes[i]);
+        }
     }
     ShowIfSet(detailsObject, false);
     for (const auto& material : emissionMaterials) {
-        material->SetKeyword("_EMISSION", !isDay);
+        if (material) {
+            material->SetKeyword("_EMISSION", !isDay);
+        }
     }
 }
 
