@@ -166,6 +166,27 @@ TEST_F(LitPark, WhatHasGoneFromTheParkIsPassedOverAndTheRestIsLit) {
     EXPECT_FALSE(glow->IsKeywordEnabled("_EMISSION"));
 }
 
+// Two flips of the debug page bring back the first time's lighting, its lightmaps too.
+TEST_F(LitPark, FlippingTwiceBringsBackTheFirstLightingAndItsLightmaps) {
+    const engine::Reflected fields = engine::Reflected::Of(*lighting);
+    for (const char* time : {"day", "night"}) {
+        auto* baked = engine::CreateNode(time)->AddComponent<LevelLightingData>();
+        baked->lightingScenariosCount = 1;
+        baked->lightingScenariosData.resize(1);
+        baked->lightingScenariosData[0].lightmaps = {Picture(time)};
+        fields.FindField(fmt::format("{}LevelLightingData", time)).Set(engine::Ref<LevelLightingData>(baked));
+    }
+    const auto lightmap = [] { return engine::Global<engine::BakedLighting>().lightmaps.at(0).color->Name(); };
+    Play(false);
+    lighting->DebugChangeTODLightmaps();
+    EXPECT_EQ(lightmap(), "day");
+    lighting->DebugChangeTODLightmaps();
+    EXPECT_FALSE(GameSetup::Current().GetDayTime());
+    EXPECT_EQ(lightmap(), "night");
+    EXPECT_TRUE(lighting->nightLightingObject->IsActive());
+    EXPECT_EQ(moundProbe->bakedTexture, nightCube);
+}
+
 /// Baked light of one time with two scenarios, whose renderers are a roof one, one merged into a static batch and one
 /// that has gone.
 class BakedScenarios : public EngineTest {
