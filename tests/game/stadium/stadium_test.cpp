@@ -476,6 +476,35 @@ TEST_F(Stands, TheOuterCloudLayersAreThinnerThanTheMiddleOne) {
     EXPECT_EQ(densities, (std::vector{0.2f - 0.1f, 0.2f, 0.2f - 0.1f}));
 }
 
+// A feeder writes the way back along its light's forward axis into the material when it is enabled, and again every
+// frame only when it is asked to; the sun's own feeder keeps the forward axis that it wrote.
+TEST_F(Stands, ALightsDirectionIsFedToTheMaterialOnEnablingAndEveryFrameOnlyWhenAsked) {
+    engine::Node* sun = engine::CreateNode("Sun");
+    sun->SetEulerAngles({30.0f, 60.0f, 0.0f});
+    SunDirection& own = *sun->AddComponent<SunDirection>();
+    SetLightDirection& other = *engine::CreateNode("Sky Dome")->AddComponent<SetLightDirection>();
+    engine::Reflected::Of(other).FindField("L").Set(engine::Ref<engine::Node>(sun));
+    for (LightDirectionFeeder* feeder : std::array<LightDirectionFeeder*, 2>{&own, &other}) {
+        SCOPED_TRACE(feeder == &own ? "the sun's own" : "another's");
+        const auto material = std::make_shared<engine::Material>();
+        engine::Reflected::Of(*feeder).FindField("_Material").Set(material);
+        sun->SetEulerAngles({30.0f, 60.0f, 0.0f});
+        feeder->SetEnabled(false);
+        feeder->SetEnabled(true);
+        EXPECT_EQ(material->GetVector("_L"), engine::Vec4(-sun->Forward(), 0.0f));
+        const engine::Vec4 written = material->GetVector("_L");
+
+        sun->SetEulerAngles({-10.0f, 120.0f, 0.0f});
+        RunFrame();
+        EXPECT_EQ(material->GetVector("_L"), written) << "written once";
+        engine::Reflected::Of(*feeder).FindField("RealtimeUpdate").Set(true);
+        RunFrame();
+        EXPECT_EQ(material->GetVector("_L"), engine::Vec4(-sun->Forward(), 0.0f));
+        engine::Reflected::Of(*feeder).FindField("RealtimeUpdate").Set(false);
+    }
+    EXPECT_EQ(own.L, sun->Forward());
+}
+
 /// A derby, and a launch site of three points under a turned parent with the park's display of five launchers.
 class Fireworks : public EngineTest {
 protected:

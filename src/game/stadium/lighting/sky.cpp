@@ -16,7 +16,9 @@ ENGINE_TYPE(LightDirectionFeeder, engine::Component) {
     ENGINE_FIELD(RealtimeUpdate);
 }
 
-ENGINE_TYPE(SunDirection, LightDirectionFeeder) {}
+ENGINE_TYPE(SunDirection, LightDirectionFeeder) {
+    ENGINE_FIELD(L);
+}
 
 ENGINE_TYPE(SetLightDirection, LightDirectionFeeder) {
     ENGINE_FIELD(L);
@@ -49,7 +51,9 @@ ENGINE_TYPE(SkyboxConstants, engine::Component) {
 
 void LightDirectionFeeder::SetVector() {
     if (_Material && Source() != nullptr) {
-        _Material->SetVector("_L", engine::Vec4(-Source()->Forward(), 0.0f));
+        const engine::Vec3 forward = Source()->Forward();
+        Remember(forward);
+        _Material->SetVector("_L", engine::Vec4(-forward, 0.0f));
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
 protected:
     virtual const engine::Node* Source() const = 0;
+    /// Told of each direction that is written.
+    virtual void Remember(const engine::Vec3& forward) {}
 
 private:
     ENGINE_DESCRIBED(LightDirectionFeeder);
@@ -33,9 +35,15 @@ private:
 };
 
 class SunDirection : public LightDirectionFeeder {
+public:
+    /// The forward axis of the node, as it was last written.
+    engine::Vec3 L{0.0f};
+
+private:
     ENGINE_DESCRIBED(SunDirection);
 
     const engine::Node* Source() const override { return &GetNode(); }
+    void Remember(const engine::Vec3& forward) override { L = forward; }
 };
 
 class SetLightDirection : public LightDirectionFeeder {
