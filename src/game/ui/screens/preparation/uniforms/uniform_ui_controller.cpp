@@ -87,6 +87,7 @@ void UniformUIButtonStepperController::Init(UIElement* element, framework::GFCon
     LoadEntries();
     _stepper->Init(view);
     _stepper->getBreadcrumbAlpha = std::bind_front(&UniformUIButtonStepperController::GetBreadcrumbAlpha, this);
+    _stepper->OnSetValue = &UniformUIController::FilterSetValueRaw;
     _stepper->OnValueChanged.Add(this, &UniformUIButtonStepperController::HandleValueChanged);
     if (view != nullptr && component != nullptr) {
         _stepper->SetEnabled(component->CanEnableElement(this));

@@ -38,6 +38,10 @@ public:
     virtual void HandleTeamValueChanged(TeamSide side, eTeam team);
     virtual void SetUniformTexture(eTeam team, eUniformType type) {}
 
+    // Every value of the control stands for a uniform type as it is, so nothing is narrowed.
+    static eUniformType FilterSetValue(eUniformType type) { return type; }
+    static int FilterSetValueRaw(int value) { return value; }
+
 protected:
     eTeam _team = eTeam::None;
     TeamSide _side = TeamSide::Home;
