@@ -1341,6 +1341,23 @@ TEST_F(MatchPreparation, AClubChangePutsTheSideBackInItsStandardUniform) {
               eUniformExtension::GetUniform(Teams().GetSelectedTeamP1(), UniformModelData::StandardType(side)));
 }
 
+// The uniforms go round: a step past the club's last one brings the side back to its first, which is saved and worn.
+TEST_F(MatchPreparation, SteppingPastTheLastUniformComesBackToTheFirst) {
+    OpenTeams();
+    const TeamSide side = Teams().player1.Uniforms().Side();
+    const UIButtonStepper& stepper = Teams().player1.Stepper();
+    const int count = static_cast<int>(stepper.Data().size());
+    ASSERT_GT(count, 1);
+    Tap(Key::Right, count - 1);
+    ASSERT_EQ(stepper.GetValue(true), count - 1);
+
+    Tap(Key::Right);
+    EXPECT_EQ(stepper.GetValue(true), 0);
+    EXPECT_EQ(App::M().Uniform().Data().GetUniformType(side), UniformModelData::StandardType(side));
+    EXPECT_EQ(Teams().FigureOf(PlayingUser::Player1)->UniformInfo()->Id,
+              eUniformExtension::GetUniform(Teams().GetSelectedTeamP1(), UniformModelData::StandardType(side)));
+}
+
 // The options offer the park of the home side's club; a team that is no club plays in its league's park, which is then
 // the one offered.
 TEST_F(MatchPreparation, TheOptionsOfferTheHomeClubsParkOrThatOfTheTeamThatIsNoClub) {
