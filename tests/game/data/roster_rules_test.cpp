@@ -792,6 +792,24 @@ TEST_F(RosterRules, ARotationPitcherHandsHisSlotToTheBestReliever) {
     EXPECT_EQ(roster->Starters(true).back().PlayerId, second.PlayerId);
 }
 
+TEST_F(RosterRules, ABullpenEntryOfAPlayerTheLeagueNoLongerHoldsIsPassedOver) {
+    constexpr int kGoneId = 987654;
+    const auto roster = RosterOf(eTeam::HRB);
+    ASSERT_EQ(roster::Player(kGoneId), nullptr);
+    const PlayerPtr ace = roster::Player(roster->Starters(true).front().PlayerId);
+    const PlayerPtr best = roster->Query.FindReliefSubForPitcher(*ace);
+    ASSERT_NE(best, nullptr);
+    auto& staff = roster->Pitchers();
+    staff.insert(staff.begin(), ZarvoTeam::PitcherInfo(kGoneId, ZarvoTeam::kReliefPitcherRotationPosition));
+
+    EXPECT_EQ(roster->Query.FindReliefSubForPitcher(*ace), best);
+
+    // A bullpen of nobody the league holds offers nobody.
+    staff = roster->Starters(false);
+    staff.emplace_back(kGoneId, ZarvoTeam::kReliefPitcherRotationPosition);
+    EXPECT_EQ(roster->Query.FindReliefSubForPitcher(*ace), nullptr);
+}
+
 TEST_F(RosterRules, ABenchPlayerWhoStartsBesideTheInjuredIsNeverHisSubstitute) {
     const auto roster = RosterOf(eTeam::HRB);
     constexpr auto kOther = eDatabaseLineupOrder::AL_RightHanded;

@@ -96,6 +96,10 @@ PlayerPtr CompleteRosterQueries::FindReliefSubForPitcher(const PlayerData&) cons
     float bestRanking = 0.0f;
     for (const auto& entry : Roster.Relief(true)) {
         const PlayerPtr reliever = roster::Player(entry.PlayerId);
+        // A stored roster may name a player whom the league no longer holds; like every other finder, pass him over.
+        if (!reliever) {
+            continue;
+        }
         const float ranking = PlayerRankingCalculator::Instance()->GetPlayerRanking(eRankingType::Pitching, *reliever);
         if (!best || ranking > bestRanking) {
             best = reliever;
