@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -1450,6 +1451,62 @@ TEST_F(RosterRulesInAFranchise, EachInjuredPlayerIsListedOnceInTheListOfHisPlace
 
     ASSERT_EQ(query.GetInjuredReservePlayers().size(), 1u);
     EXPECT_EQ(query.GetInjuredReservePlayers().front()->Id(), reserve);
+}
+
+// Down the reserves and the minors each finder offers the first healthy man who fits, and a minor leaguer who has been
+// called up already holds a place, so he is not offered again.
+TEST_F(RosterRulesInAFranchise, TheReservesAndTheMinorsOfferTheirFirstHealthyManAndNeverOneCalledUpAlready) {
+    constexpr auto kAny = ePositionMatchQuality::Any;
+    const auto roster =
+        Database().GetZarvoTeam(eTeam::HRB, TheSeason().RosterType())->GetCompleteRosterData(kFullRosterSize);
+    const CompleteRosterQueries& query = roster->Query;
+    const auto starter = roster->Batters(eDatabaseLineupOrder::NL_RightHanded, false).front();
+    const PlayerAreas info = query.GetBatterRosterInfo(roster::Player(starter.PlayerId)).value();
+    const PlayerData& batter = *info.Player;
+    const std::vector<int> reserves = roster->ReserveIds();
+    const std::vector<int> minors = roster->Minors();
+    ASSERT_GE(reserves.size(), 2u);
+    ASSERT_GE(minors.size(), 3u);
+    for (const int rookie : minors | std::views::take(3)) {
+        ASSERT_FALSE(query.IsPresent(rookie)) << rookie;
+    }
+    struct Finder {
+        const char* name;
+        bool fromReserves;
+        std::function<PlayerPtr()> find;
+    };
+    const std::array<Finder, 7> finders{{
+        {"reserve for a batter", true, [&] { return query.FindReserveSubForInjuryBatter(info, kAny, true); }},
+        {"reserve for a pitcher", true, [&] { return query.FindReserveSubForInjuryPitcher(info, kAny, true); }},
+        {"reserve for the bench", true, [&] { return query.FindReserveReplacementForBench(batter, kAny, true); }},
+        {"rookie for a batter", false, [&] { return query.FindRookieSubForInjuryBatter(info, kAny, true); }},
+        {"rookie for a pitcher", false, [&] { return query.FindRookieSubForInjuryPitcher(info, kAny, true); }},
+        {"rookie for a reserve", false, [&] { return query.FindRookieSubForInjuryReserve(batter, kAny); }},
+        {"rookie replacing a batter", false, [&] { return query.FindRookieReplacementForBatter(batter, kAny, true); }},
+    }};
+    const auto expectOffers = [&](int reserve, int rookie) {
+        for (const Finder& finder : finders) {
+            const PlayerPtr offered = finder.find();
+            ASSERT_NE(offered, nullptr) << finder.name;
+            EXPECT_EQ(offered->Id(), finder.fromReserves ? reserve : rookie) << finder.name;
+        }
+    };
+
+    expectOffers(reserves[0], minors[0]);
+    Hurt(reserves[0]);
+    Hurt(minors[0]);
+    expectOffers(reserves[1], minors[1]);
+    roster->Reserves()->push_back(minors[1]);
+    expectOffers(reserves[1], minors[2]);
+
+    // The bench offers a healthy man who starts in no lineup.
+    const auto spares = roster->Bench(true);
+    ASSERT_GE(spares.size(), 2u);
+    const PlayerPtr spare = query.FindBenchReplacementForBatter(starter.ZarvoPosition, kAny);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->Id(), spares[0].PlayerId);
+    Hurt(spares[0].PlayerId);
+    EXPECT_EQ(query.FindBenchReplacementForBatter(starter.ZarvoPosition, kAny)->Id(), spares[1].PlayerId);
 }
 
 // Any injury counts, even one that puts nobody on a list; a hurt reserve is injured but not on the active roster.
