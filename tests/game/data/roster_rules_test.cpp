@@ -9,7 +9,9 @@
 #include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/position_history_data.h"
 #include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/data/players/zarvo_player_list.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/roster/player_ranking_calculator.h"
 #include "game/data/roster/roster_lookup.h"
@@ -809,6 +811,37 @@ TEST_F(RosterRules, ABullpenEntryOfAPlayerTheLeagueNoLongerHoldsIsPassedOver) {
     staff = roster->Starters(false);
     staff.emplace_back(kGoneId, ZarvoTeam::kReliefPitcherRotationPosition);
     EXPECT_EQ(roster->Query.FindReliefSubForPitcher(*ace), nullptr);
+}
+
+// A reserve or a minor leaguer fills in at a position that he has only played before when his history is asked about,
+// and never as an exact match.
+TEST_F(RosterRules, APositionPlayedBeforeCountsOnlyWhenHistoryIsAskedAndNeverAsAnExactMatch) {
+    const auto roster = RosterOf(eTeam::HRB);
+    const int reserve = roster->ReserveIds().front();
+    const int rookie = roster->Minors().front();
+    ASSERT_FALSE(roster->Query.IsPresent(rookie));
+    PositionHistoryData::Histories playedLeftField{};
+    playedLeftField.fill(eDefensePositionHistory::None);
+    // The histories run from the catcher, whose number is 1.
+    playedLeftField[engine::ToInt(eDefensePosition::ke_LeftField) - 1] = eDefensePositionHistory::Secondary;
+    for (const int id : {reserve, rookie}) {
+        PlayerData::Values values = roster::Player(id)->StoredValues();
+        values.naturalPosition = FirstBase;
+        values.positionHistory = std::make_shared<PositionHistoryData>(playedLeftField);
+        Database().GetPlayerList(eRosterType::Original)->AddPlayer(std::make_shared<PlayerData>(values));
+    }
+    const auto starter = roster->Batters(eDatabaseLineupOrder::NL_RightHanded, false).front();
+    PlayerAreas info = roster->Query.GetBatterRosterInfo(roster::Player(starter.PlayerId)).value();
+    info.Position = LeftField;
+    constexpr auto kGood = ePositionMatchQuality::Good;
+    const auto idOf = [](const PlayerPtr& player) { return player ? player->Id() : -1; };
+
+    EXPECT_NE(idOf(roster->Query.FindReserveSubForInjuryBatter(info, kGood, false)), reserve);
+    EXPECT_EQ(idOf(roster->Query.FindReserveSubForInjuryBatter(info, kGood, true)), reserve);
+    EXPECT_EQ(idOf(roster->Query.FindRookieSubForInjuryBatter(info, kGood, true)), rookie);
+    // Nobody's history makes him an exact match.
+    EXPECT_NE(idOf(roster->Query.FindReserveSubForInjuryBatter(info, ePositionMatchQuality::Exact, true)), reserve);
+    EXPECT_NE(idOf(roster->Query.FindRookieSubForInjuryBatter(info, ePositionMatchQuality::Exact, true)), rookie);
 }
 
 TEST_F(RosterRules, ABenchPlayerWhoStartsBesideTheInjuredIsNeverHisSubstitute) {
