@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "game/boot/records/global_data.h"
+#include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/zarvo_player_attributes_list.h"
+#include "game/localization/localization_manager.h"
 #include "game/ui/screens/rosters/attributes_and_stats_panel.h"
 #include "support/game/database_test.h"
 
@@ -49,6 +55,11 @@ constexpr std::string_view kFace = R"({
 
 class AttributesFace : public DatabaseTest {
 protected:
+    /// How far the face's corners stand from the graph's middle at the rim.
+    static constexpr float kRimDistance = 100.0f;
+    /// Enough for a corner to reach its place.
+    static constexpr int kFramesToSettle = 60;
+
     AttributesFace() {
         engine::ReadContext context("face");
         _template->Read(engine::Json::Parse(kFace), context);
@@ -97,6 +108,71 @@ TEST_F(AttributesFace, ShowsThePitchersLabelsForEitherKindOfPitcherAndTheBatters
         Face().UpdateAttributes(PlayerAt(test.position).get());
         EXPECT_EQ(Find("Pitcher").IsActive(), test.isPitcher);
         EXPECT_EQ(Find("Batter").IsActive(), !test.isPitcher);
+    }
+}
+
+// Each corner of the graph sits between the middle and the rim as far as its rating stands within its axis's stretch:
+// at the middle from the axis's least up to nothing, at the rim from its most on.
+TEST_F(AttributesFace, EachCornerOfTheGraphStandsWhereItsRatingFallsWithinItsAxisAndNeverPastItsEnds) {
+    using enum eAttributes;
+    // Without the shipped asset the face keeps a new asset's stretch.
+    const AttributesPanelConstants fresh;
+    const std::shared_ptr<AttributesPanelConstants>& loaded = GlobalData::Instance()->AttributesPanelConstants();
+    const AttributesPanelConstants* stretch = loaded ? loaded.get() : &fresh;
+    const auto share = [](float least, float most, float rating) {
+        return std::clamp((rating - least) / (most - least), 0.0f, 1.0f);
+    };
+    auto& ratings = *Database().ZarvoPlayerAttributesList();
+    // The speed of a batter is his running speed, not the fielder's that he also has.
+    ratings.AddBattingAttributes(std::make_shared<BattingAttributes>(LeagueId(), 150.0f, 20.0f, 20.0f, 5.0f, 40.0f,
+                                                                     0.0f, 0.0f, 0.0f, 55.0f, std::vector<float>{}));
+    ratings.AddFieldingAttributes(std::make_shared<FieldingAttributes>(LeagueId(), 95.0f, 77.5f, 60.0f, 60.0f, 32.5f));
+    ratings.AddPitchingAttributes(std::make_shared<PitchingAttributes>(LeagueId(), false, false, 5.0f, 150.0f, 100.0f,
+                                                                       32.5f, 40.0f, 60.0f, 55.0f, std::vector<float>{},
+                                                                       std::vector<float>{}, 0.0f));
+    struct Case {
+        eZarvoTeamPosition position;
+        std::array<float, AttributesPanelVariables::kNumAttributes> shares;
+    };
+    const Case cases[] = {
+        {eZarvoTeamPosition::Shortstop,
+         {share(stretch->PowerMin(), stretch->PowerMax(), 150.0f),
+          share(stretch->ContactMin(), stretch->ContactMax(), 5.0f),
+          share(stretch->SpeedMin(), stretch->SpeedMax(), 55.0f),
+          share(stretch->FieldingMin(), stretch->FieldingMax(), 77.5f),
+          share(stretch->ArmMin(), stretch->ArmMax(), 32.5f)}},
+        {eZarvoTeamPosition::ReliefPitcher,
+         {share(stretch->MaxStaminaMin(), stretch->MaxStaminaMax(), 5.0f),
+          share(stretch->VelocityMin(), stretch->VelocityMax(), 55.0f),
+          share(stretch->CurveMin(), stretch->CurveMax(), 100.0f),
+          share(stretch->DropMin(), stretch->DropMax(), 150.0f),
+          share(stretch->SpeedDiffMin(), stretch->SpeedDiffMax(), 32.5f)}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(engine::EnumName(test.position));
+        Face().UpdateAttributes(PlayerAt(test.position).get());
+        RunFrames(kFramesToSettle);
+        for (std::size_t point = 0; point < AttributesPanelVariables::kNumAttributes; ++point) {
+            const std::string corner = "Graph/Corner" + std::to_string(point);
+            EXPECT_NEAR(Find(corner.c_str()).LocalPosition().y, kRimDistance * test.shares[point], 0.5f) << point;
+        }
+    }
+}
+
+TEST_F(AttributesFace, AWrittenOutNameIsDrawnLargerInJapaneseOnly) {
+    if (!LocalizationManager::IsValid()) {
+        engine::CreateNode("Localization")->AddComponent<LocalizationManager>();
+    }
+    engine::Label& name = *Find("Batter/PowerFull").GetComponent<engine::Label>();
+    constexpr float usual = 24.0f;
+    name.SetFontSize(usual);
+    AttributesPanelVariables::labelSet set;
+    set.fullName = &name;
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Japanese}) {
+        LocalizationManager::Instance()->SetOverrideLanguage(language);
+        AttributesPanelVariables::localizeAttributes(set, "Power", "PWR");
+        EXPECT_EQ(name.FontSize(), language == SystemLanguage::Japanese ? 32.0f : usual) << engine::EnumName(language);
+        EXPECT_EQ(name.Text(), "Power");
     }
 }
 
