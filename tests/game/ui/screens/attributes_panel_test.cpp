@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/json.h"
 #include "engine/core/data/value_type.h"
@@ -51,6 +52,17 @@ constexpr std::string_view kFace = R"({
       {"name": "CurveChart", "components": [{"type": "Label", "text": "-"}]}]},
     {"name": "Delta", "components": [{"type": "AttributeDelta", "AttributeType": "Offense_Speed"}]}
   ]
+})";
+
+/// The self-contained card: its own animator turns it, and its injury panel is its own.
+constexpr std::string_view kCard = R"({
+  "type": "Template", "name": "Card",
+  "components": [
+    {"type": "Animator", "_graph": {"type": "AnimatorGraph",
+      "layers": [{"default": "Attributes", "states": [{"path": "Attributes"}, {"path": "Stats"}]}]}},
+    {"type": "AttributesAndStatsPanelView", "_injuryPanel": "."},
+    {"type": "InjuryPanelVariables", "_displayGroup": "Injury"}],
+  "children": [{"name": "Injury"}]
 })";
 
 class AttributesFace : public DatabaseTest {
@@ -181,6 +193,24 @@ TEST_F(AttributesFace, AChangeIndicatorTornDownWithItsPartOfTheFaceIsPassedOver)
     Face().UpdateAttributes(PlayerAt(eZarvoTeamPosition::Catcher).get());
     EXPECT_TRUE(Find("Batter").IsActive());
     EXPECT_FALSE(Find("Pitcher").IsActive());
+}
+
+TEST_F(AttributesFace, TheSelfContainedCardStartsWithoutAnInjuryAndTurnsToTheStatisticsAndBack) {
+    engine::Template card;
+    engine::ReadContext context("card");
+    card.Read(engine::Json::Parse(kCard), context);
+    engine::Node& root = *card.Instantiate();
+    RunFrames(1);
+    auto& view = *root.GetComponent<AttributesAndStatsPanelView>();
+    const engine::Animator* animator = root.GetComponent<engine::Animator>();
+    ASSERT_EQ(view.GetAnimator(), animator);
+    EXPECT_FALSE(root.Find("Injury")->IsActive());
+
+    for (const bool attributesNext : {false, true, false}) {
+        EXPECT_EQ(view.TogglePanel(), attributesNext);
+        RunFrames(1);
+        EXPECT_TRUE(animator->CurrentState().IsName(attributesNext ? "Attributes" : "Stats")) << attributesNext;
+    }
 }
 
 }  // namespace
