@@ -65,6 +65,15 @@ constexpr std::string_view kCard = R"({
   "children": [{"name": "Injury"}]
 })";
 
+/// A change indicator whose animator shows a fall until it is told otherwise.
+constexpr std::string_view kIndicator = R"({
+  "type": "Template", "name": "Indicator",
+  "components": [
+    {"type": "Animator", "_graph": {"type": "AnimatorGraph", "layers": [{"default": "Down3", "states": [
+      {"path": "Down3"}, {"path": "Down2"}, {"path": "Down1"}, {"path": "Up1"}, {"path": "Up2"}, {"path": "Up3"}]}]}},
+    {"type": "AttributeDelta", "AttributeType": "Pitching_Curve", "AnimController": "."}]
+})";
+
 class AttributesFace : public DatabaseTest {
 protected:
     /// How far the face's corners stand from the graph's middle at the rim.
@@ -211,6 +220,21 @@ TEST_F(AttributesFace, TheSelfContainedCardStartsWithoutAnInjuryAndTurnsToTheSta
         RunFrames(1);
         EXPECT_TRUE(animator->CurrentState().IsName(attributesNext ? "Attributes" : "Stats")) << attributesNext;
     }
+}
+
+// Outside a franchise there is no last season to compare with, so the indicator keeps what it showed.
+TEST_F(AttributesFace, AChangeIndicatorOutsideAFranchiseKeepsWhatItShowed) {
+    engine::Template indicator;
+    engine::ReadContext context("indicator");
+    indicator.Read(engine::Json::Parse(kIndicator), context);
+    engine::Node& root = *indicator.Instantiate();
+    RunFrames(1);
+    const engine::Animator& animator = *root.GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator.CurrentState().IsName("Down3"));
+
+    root.GetComponent<AttributeDelta>()->UpdateData(LeagueId());
+    RunFrames(1);
+    EXPECT_TRUE(animator.CurrentState().IsName("Down3"));
 }
 
 }  // namespace
