@@ -142,7 +142,9 @@ void AnalyticsEvents::OnPitch(const PitchData* pitch) {
     if (pitch == nullptr) {
         return;
     }
-    if (pitch->Type != PitchSpeedType::None) {
+    // Only the three speeds a pitcher throws are told; a pitch of none or of a value past them is not.
+    if (pitch->Type == PitchSpeedType::Fast || pitch->Type == PitchSpeedType::Medium ||
+        pitch->Type == PitchSpeedType::Slow) {
         TrackValue("Pitch", pitch->Type);
     }
     TrackIf(pitch->LateralAcceleration == 0.0f, "Pitch Straight");
