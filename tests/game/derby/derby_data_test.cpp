@@ -250,6 +250,47 @@ TEST_F(DerbyDataTest, ClearingEmptiesEveryTurnAndKeepsTheContestants) {
     EXPECT_EQ(derby->rounds[0].matches[0].turns[0].seedValue, 1);
 }
 
+// What is asked of the derby beside its turns: whether it keeps the regulation settings, a player's seed and the
+// pitchers who face the match's batters; a stranger has no seed and a match past the round's is none.
+TEST_F(DerbyDataTest, TheRegulationSettingsSeedsAndPitchersAreFoundAndStrangersHaveNone) {
+    EXPECT_TRUE(Bracket(3)->IsUsingDefaultSettings());
+    EXPECT_FALSE(Bracket(2)->IsUsingDefaultSettings());
+    EXPECT_FALSE(DerbyData(constants, 3, 180.0f, nullptr).IsUsingDefaultSettings());
+
+    auto derby = Bracket(2);
+    EXPECT_EQ(derby->GetSeedValueForPlayer(*derby->derbyTeamDatas[2]->batterData), 3);
+    const auto pitchers = derby->GetCurrentMatchPitchers();
+    ASSERT_EQ(pitchers.size(), 2u);
+    EXPECT_EQ(pitchers[0], derby->derbyTeamDatas[0]->PitcherData());
+    EXPECT_EQ(pitchers[1], derby->derbyTeamDatas[1]->PitcherData());
+
+    ExpectError("Did not find player in the HRD player list!");
+    EXPECT_EQ(derby->GetSeedValueForPlayer(*Players().GetPlayerData(kPoolIds[6])), 0);
+    ExpectError("Did not find HRDPlayer in the HRD player list!");
+    EXPECT_EQ(derby->GetSeedValueForTeam(ZarvoHomeRunDerbyPlayerList::CreateHRDPlayerList({kPoolIds[0]}).front()), 0);
+    std::vector<std::string> warnings;
+    {
+        const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                                   engine::LogLevel::Warning);
+        EXPECT_EQ(derby->rounds[0].GetMatch(2), nullptr);
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"GetMatch was called with an out-of-bounds index parameter."});
+    ExpectError("Could not find an empty turn to add a player!");
+    EXPECT_FALSE(derby->rounds[0].matches[0].AddParticipant(derby->derbyTeamDatas[3], 4));
+    EXPECT_EQ(derby->rounds[0].matches[0].turns[1].participant, derby->derbyTeamDatas[1]);
+}
+
+// Four rounds would take sixteen batters in eight first matches, which the bracket cannot pair.
+TEST_F(DerbyDataTest, AFirstRoundOfOtherThanOneTwoOrFourMatchesPairsNobody) {
+    ExpectError("Unknown number of matches in derby! Expected 1, 2, or 4, but found 8");
+    const DerbyData derby(constants, 4, 240.0f, nullptr);
+    ASSERT_EQ(derby.rounds.size(), 4u);
+    for (const auto& match : derby.rounds[0].matches) {
+        EXPECT_EQ(match.turns[0].participant, nullptr);
+        EXPECT_EQ(match.turns[1].participant, nullptr);
+    }
+}
+
 TEST_F(DerbyDataTest, ADerbyWithoutBattersDrawsTheComputerFromThePoolTheSameForTheSameSeed) {
     const auto draw = [&] {
         engine::SeedRandom(11);
