@@ -83,6 +83,10 @@ TEST_F(MatchReports, AnExhibitionTellsTheAnalyticsHowItStartsAndTheAchievementsO
     for (const char* action : {"BallGameStarted", "Exhibition Mode Started", "Num Innings 9"}) {
         EXPECT_NE(std::ranges::find(actions, action), actions.end()) << action;
     }
+    // The roster's size is told just before the mode.
+    const auto exhibition = std::ranges::find(actions, "Exhibition Mode Started");
+    ASSERT_NE(exhibition, actions.begin());
+    EXPECT_TRUE(std::prev(exhibition)->starts_with("Roster Size ")) << *std::prev(exhibition);
     // Once as the match is made and once as its intro starts.
     EXPECT_EQ(std::ranges::count(sender->pushed, AchievementTitle::FavoriteTeamSet), 2);
 }

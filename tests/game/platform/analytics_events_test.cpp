@@ -7,9 +7,12 @@
 #include "engine/core/lifetime/trackable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/io/profile_collection.h"
 #include "game/ball/pitch/pitch_data.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/setup/game_setup.h"
+#include "game/save/user.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -100,6 +103,52 @@ TEST_F(AnalyticsHub, HitsPitchesAndSubstitutionsAreToldByTheirKind) {
     for (const auto& event : events) {
         SCOPED_TRACE(event.name);
         EXPECT_EQ(Told(event.raise), event.told);
+    }
+}
+
+// Runs and hits are the person's when a user on one of this machine's devices is at bat; otherwise runs are the
+// computer's and hits are not told.
+TEST_F(AnalyticsHub, RunsAndHitsAreThePersonsOnlyWhenAUserOfThisMachineBats) {
+    using Actions = std::vector<std::string>;
+    const auto userAt = [](framework::Device device) {
+        return std::make_shared<User>(std::make_shared<framework::Profile>("Batter", device, false, false), false);
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<User> batting;
+        Actions run, hit;
+    } sides[] = {
+        {"the first controller",
+         userAt(framework::Device::LocalPadDevice1),
+         {"Run Scored Player"},
+         {"Player Hit Type LineDrive", "Player Hit"}},
+        {"the fourth controller",
+         userAt(framework::Device::LocalPadDevice4),
+         {"Run Scored Player"},
+         {"Player Hit Type LineDrive", "Player Hit"}},
+        {"the online opponent", userAt(framework::Device::NetworkDevice), {"Run Scored CPU"}, {}},
+        {"the computer", userAt(framework::Device::Ai), {"Run Scored CPU"}, {}},
+        {"nobody", nullptr, {"Run Scored CPU"}, {}},
+    };
+    GameSetup& setup = GameSetup::Current();
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        setup.SetUser(match->GetOffenseSide(), PlayingUser::Player1, side.batting);
+        EXPECT_EQ(Told([&] { match->OnRunScored.Raise(2); }), side.run);
+        EXPECT_EQ(Told([&] { match->OnBallHit.Raise(eHitType::LineDrive, eDefensePosition::ke_LeftField); }), side.hit);
+    }
+    setup.SetUser(match->GetOffenseSide(), PlayingUser::Player1, nullptr);
+}
+
+// A club plays with the classic roster of sixteen or the full one; any other size is told as the full one.
+TEST_F(AnalyticsHub, ARosterIsToldAsTheClassicOneOfSixteenOrElseTheFullOne) {
+    const struct {
+        int size;
+        const char* told;
+    } sizes[] = {{16, "Roster Size 16"}, {25, "Roster Size 25"}, {20, "Roster Size 25"}, {0, "Roster Size 25"}};
+    for (const auto& each : sizes) {
+        EXPECT_EQ(Told([&] { AnalyticsEvents::RosterSize(each.size); }), std::vector<std::string>{each.told})
+            << each.size;
     }
 }
 
