@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/boot/records/global_data.h"
 #include "game/data/injuries/zarvo_player_injury_list.h"
 #include "game/data/roster/roster_lookup.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
+#include "game/save/game_progress.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/season/franchise/franchise.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
@@ -15,6 +19,7 @@
 #include "game/season/simulation/sim_engine.h"
 #include "game/season/simulation/sim_game_injury_utilities.h"
 #include "game/season/simulation/simulation_utilities.h"
+#include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
 
@@ -173,6 +178,57 @@ TEST_F(SeasonDebugPages, ForcedInjuriesAreUsedUpByTheUsersSimulatedGames) {
     injuries.ForceInjury();
     injuries.ClearForceInjury();
     EXPECT_EQ(injuries.ForceUserTeamInjuryCountDisplay, 0);
+}
+
+/// A stand-alone postseason freshly drawn, at the user's first game, with the developers' simulation page over it.
+class PostseasonDebugPages : public ScenarioTest {
+protected:
+    static constexpr int kDrawFrames = 2000;
+
+    PostseasonDebugPages() : simulation([this] { ++redraws; }) {
+        probe::BootToMainMenu(*this);
+        GameSetup::Current().SetGameMode(eGameMode::Postseason);
+        postseason = Session::Current().MainUser()->GameProgress()->StandalonePostseason();
+        postseason->Clear();
+        probe::RunRoutine(*this,
+                          postseason->SetupRandom(eTeam::SOL, GlobalData::kFullRosterSize, eRosterType::Original),
+                          "the draw of the bracket", kDrawFrames);
+    }
+
+    /// The user's runs and the other side's in a game of his series.
+    std::pair<int, int> UserScore(const PostseasonSeries& series, int gameNumber) const {
+        const GameResult& result = series.GameResults().at(gameNumber);
+        const bool userIsHome = series.GetTeam(TeamSide::Home, gameNumber) == postseason->CurrentUserTeam();
+        return userIsHome ? std::pair(result.HomeTeamScore(), result.AwayTeamScore())
+                          : std::pair(result.AwayTeamScore(), result.HomeTeamScore());
+    }
+
+    std::shared_ptr<Postseason> postseason;
+    int redraws = 0;
+    SimulationUtilities simulation;
+};
+
+// A series may be a single game: the next one is drawn by the simulation over the following frames.
+TEST_F(PostseasonDebugPages, WinNextAndLoseNextBookTheUsersNextSeriesGameOneToNothing) {
+    for (const bool win : {true, false}) {
+        RunUntil(
+            [&] {
+                const auto series = postseason->GetUserSeries();
+                return series && series->Initialized() && !series->IsComplete();
+            },
+            "a game of the user's series", kDrawFrames);
+        const std::shared_ptr<PostseasonSeries> series = postseason->GetUserSeries();
+        const int game = series->GamesPlayed();
+        if (win) {
+            simulation.WinNextGame();
+        } else {
+            simulation.LoseNextGame();
+        }
+        ASSERT_EQ(series->GamesPlayed(), game + 1);
+        EXPECT_EQ(UserScore(*series, game), win ? std::pair(1, 0) : std::pair(0, 1));
+    }
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(simulation.OnSimulationFinished(), eGameMode::Postseason) << "the stand-alone postseason's own record";
 }
 
 }  // namespace
