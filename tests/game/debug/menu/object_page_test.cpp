@@ -12,6 +12,8 @@
 #include "game/debug/menu/enum_popup.h"
 #include "game/debug/menu/float_field.h"
 #include "game/debug/menu/object_page.h"
+#include "game/season/simulation/sim_engine.h"
+#include "game/season/simulation/simulation_utilities.h"
 #include "support/engine_test.h"
 
 namespace game::debug {
@@ -228,6 +230,37 @@ TEST_F(ObjectPageTest, AButtonCallsItsMethodOnTheShownObject) {
     ObjectPage page("Shown", shown);
     dynamic_cast<MethodInvokerCtrl&>(*Rows(page)[0]).Click();
     EXPECT_TRUE(shown.flipped);
+}
+
+// A toggle keeps no state: each pass reads the switch that its label names, and a label that names none shows off.
+TEST_F(ObjectPageTest, TogglesShowTheSwitchesThatTheirLabelsNameFromThePassAfterAFlip) {
+    SimulationUtilities simulation(nullptr);
+    ObjectPage page("Simulation", simulation);
+    const auto& rows = Rows(page);
+    ASSERT_EQ(rows.size(), 8U);
+    auto& lose = dynamic_cast<MethodInvokerCtrl&>(*rows[6]);
+    auto& win = dynamic_cast<MethodInvokerCtrl&>(*rows[7]);
+    ASSERT_EQ(win.Text(), SimulationUtilities::kToggleNextSimWillWin);
+    const auto shown = [&] {
+        Draw(page);
+        return std::pair(lose.ToggleValue(), win.ToggleValue());
+    };
+    EXPECT_EQ(shown(), std::pair(false, false));
+    win.Click();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    lose.Click();
+    EXPECT_EQ(shown(), std::pair(true, false)) << "the two switches are never on together";
+    lose.Click();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    SimCheats::Current() = {};
+
+    Shown flippable;
+    ObjectPage own("Shown", flippable);
+    auto& flip = dynamic_cast<MethodInvokerCtrl&>(*Rows(own)[0]);
+    flip.Click();
+    Draw(own);
+    EXPECT_TRUE(flippable.flipped) << "its method runs";
+    EXPECT_FALSE(flip.ToggleValue()) << "a label without a switch shows off";
 }
 
 TEST_F(ObjectPageTest, ANumberFieldStartsFromItsMemberAndWritesOnlyWhatIsTyped) {
