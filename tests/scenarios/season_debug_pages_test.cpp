@@ -102,9 +102,19 @@ TEST_F(SeasonDebugPages, WinAllExceptVexaSeriesWinsThroughTheBracketAndStopsWher
     EXPECT_FALSE(postseason.IsUserEliminated());
 }
 
-TEST_F(SeasonDebugPages, WinUntilAllStarStopsBeforeTheAllStarGame) {
+TEST_F(SeasonDebugPages, WinUntilAllStarStopsBeforeTheAllStarGameAndOnceItIsBehindWinsTheRest) {
+    const int length = static_cast<int>(CurrentSeason().UserSchedule().size());
     simulation.WinUntilAllStarGame();
     EXPECT_TRUE(CurrentSeason().NextIsAllStarGame());
+    const int allStarGame = CurrentSeason().GamesPlayed();
+    ASSERT_LT(allStarGame, length);
+
+    simulation.WinUntilAllStarGame();
+    EXPECT_EQ(CurrentSeason().GamesPlayed(), allStarGame) << "the all-star game is left unplayed";
+    simulation.WinNextGame();
+    simulation.WinUntilAllStarGame();
+    EXPECT_EQ(CurrentSeason().GamesPlayed(), length);
+    EXPECT_GT(UserScore(length - 1).first, UserScore(length - 1).second);
 }
 
 TEST_F(SeasonDebugPages, AForcedWinIsTheUsersAloneAndLeavesTheOtherClubsGamesAsTheyWerePlayed) {
