@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -16,8 +17,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/text/text_table.h"
+#include "engine/ui/widgets/button.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/data/player_data_manager.h"
@@ -66,9 +69,12 @@
 #include "game/ui/screens/rosters/manage_rosters_hub_swap_players_view.h"
 #include "game/ui/screens/rosters/manage_rosters_hub_view.h"
 #include "game/ui/screens/rosters/roster_editor_clubs.h"
+#include "game/ui/screens/rosters/roster_editor_rows.h"
 #include "game/ui/screens/rosters/roster_row_info.h"
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
+#include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/touch/in_game_fake_input.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
 #include "support/game/roster_places.h"
@@ -1668,6 +1674,88 @@ TEST_F(RosterEditors,
         EXPECT_EQ(loaded.Of(static_cast<eTeam>(club)).ToString(), edited[club]) << club;
     }
     EXPECT_EQ(LeagueFaults(loaded, signingClubs), "");
+}
+
+/// The template script and the rows of one of the two-list editors, reached from the roster hub.
+struct TwoListEditor {
+    const char* name;
+    SubstitutionBaseVariables* script;
+    MenuUIController* controller;
+    const SubstitutionBaseVariables::Rows* firstRows;
+};
+
+class TwoListEditors : public RosterEditors {
+protected:
+    TwoListEditor OpenReservesOrSwapPlayers(bool reserves) {
+        if (reserves) {
+            ManageRostersHubReservesUIView& script =
+                *OpenEditor(eManageGlobalRostersHubReservesContext, 1, &Reserves).UIView();
+            return {"reserves", &script, dynamic_cast<MenuUIController*>(script.Controller()), &script.RosterRows()};
+        }
+        ManageRostersHubSwapPlayersUIView& script =
+            *OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers).UIView();
+        return {"swap players", &script, dynamic_cast<MenuUIController*>(script.Controller()), &script.LeftRows()};
+    }
+
+    static UICameraController& Cursor() { return *UIKitExtensions::GetController(App::M().Device().Primary()); }
+};
+
+// While the cursor rests on something that is not a row of the editor's lists, the highlight stays on the row left
+// last: a row of no list, a button and an on-screen pad key keep the cursor where the user put it; anything else
+// brings it back to the player remembered.
+TEST_F(TwoListEditors, TheCursorOnSomethingElseThanTheListsRowsKeepsTheHighlightAndOnlyANoControlIsLeftForIt) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    for (const bool reserves : {true, false}) {
+        const TwoListEditor editor = OpenReservesOrSwapPlayers(reserves);
+        SCOPED_TRACE(editor.name);
+        ASSERT_NE(editor.script, nullptr);
+        Press(Key::Down);
+        RosterRowInfo* left = editor.script->CurrentHighlightedRow;
+        ASSERT_NE(left, nullptr);
+        ASSERT_EQ(left, editor.firstRows->at(1).Get());
+
+        struct Case {
+            const char* name;
+            std::function<engine::Node*()> make;
+            bool keepsCursor;
+        };
+        const RosterRowInfo& rowTemplate = *editor.firstRows->front();
+        engine::Node* parent = rowTemplate.GetNode().Parent();
+        const Case cases[] = {
+            {"a row of no list", [&] { return &editor.script->InstantiateRow(rowTemplate, 0.0f)->GetNode(); }, true},
+            {"a button",
+             [&] {
+                 engine::Node* node = engine::CreateNode("Button", parent);
+                 node->AddComponent<engine::Button>();
+                 return node;
+             },
+             true},
+            {"an on-screen pad key",
+             [&] {
+                 engine::Node* node = engine::CreateNode("PadKey", parent);
+                 node->AddComponent<InGameFakeInput>();
+                 return node;
+             },
+             true},
+            {"no control at all", [&] { return engine::CreateNode("Plain", parent); }, false},
+        };
+        for (const Case& one : cases) {
+            SCOPED_TRACE(one.name);
+            engine::Node* other = one.make();
+            RunFrames(1);
+            Cursor().SetCurrentSelection(other);
+            RunFrames(3);
+            EXPECT_EQ(editor.script->CurrentHighlightedRow.Get(), left);
+            EXPECT_EQ(Cursor().CurrentSelection(), one.keepsCursor ? other : &left->GetNode());
+            Cursor().SetCurrentSelection(&left->GetNode());
+            engine::Destroy(other);
+            RunFrames(2);
+        }
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+    }
 }
 
 }  // namespace

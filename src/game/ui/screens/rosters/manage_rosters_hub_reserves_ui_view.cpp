@@ -166,8 +166,7 @@ void ManageRostersHubReservesUIView::FindHighlightedRow() {
         SaveButtonSelection(static_cast<Device>(ControllerIndex()));
         return;
     }
-    if (selection != nullptr && selection->GetComponent<RosterRowInfo>() == nullptr &&
-        selection->GetComponent<engine::Button>() != nullptr) {
+    if (KeepsCursorOff(selection)) {
         return;
     }
     ResetButtonSelection(static_cast<Device>(ControllerIndex()));

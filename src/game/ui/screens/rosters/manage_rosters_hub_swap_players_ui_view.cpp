@@ -190,7 +190,7 @@ void ManageRostersHubSwapPlayersUIView::FindHighlightedRow() {
         SaveButtonSelection(static_cast<Device>(ControllerIndex()));
         return;
     }
-    if (selection != nullptr && selection->GetComponent<engine::Button>() != nullptr) {
+    if (KeepsCursorOff(selection)) {
         return;
     }
     ResetButtonSelection(static_cast<Device>(ControllerIndex()));

@@ -33,6 +33,7 @@
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/theming/match_team_color.h"
 #include "game/ui/theming/match_team_logo.h"
+#include "game/ui/touch/in_game_fake_input.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -403,6 +404,12 @@ RosterRowInfo* SubstitutionBaseVariables::FindRowIn(Sections sections, const eng
         }
     }
     return nullptr;
+}
+
+bool SubstitutionBaseVariables::KeepsCursorOff(const engine::Node* selection) {
+    return selection != nullptr && (selection->GetComponent<RosterRowInfo>() != nullptr ||
+                                    selection->GetComponent<engine::Button>() != nullptr ||
+                                    selection->GetComponent<InGameFakeInput>() != nullptr);
 }
 
 void SubstitutionBaseVariables::SaveRowSelection(Device device) const {

@@ -130,6 +130,9 @@ protected:
     void CreatePanels();
     void ForgetCachedNeighbours();
     static RosterRowInfo* FindRowIn(Sections sections, const engine::Node* node);
+    /// A row of another list, a button or an on-screen pad key: the user is at something that is not one of the
+    /// screen's rows, and the cursor stays where it is.
+    static bool KeepsCursorOff(const engine::Node* selection);
     /// Remembers, under the template's id, the player of the row that the device's cursor is on.
     void SaveRowSelection(Device device) const;
     /// Puts the cursor on the remembered player's row; with nobody remembered, on the first of `firstRows`.
