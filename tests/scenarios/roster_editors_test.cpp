@@ -1758,5 +1758,28 @@ TEST_F(TwoListEditors, TheCursorOnSomethingElseThanTheListsRowsKeepsTheHighlight
     }
 }
 
+// Back with a player picked only calls the pick off, and is not taken for the press that leaves; the next back leaves.
+TEST_F(TwoListEditors, BackWithAPickCallsItOffWithoutTakingThePressAndTheNextBackLeaves) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    for (const bool reserves : {true, false}) {
+        const TwoListEditor editor = OpenReservesOrSwapPlayers(reserves);
+        SCOPED_TRACE(editor.name);
+        ASSERT_NE(editor.controller, nullptr);
+        const Device primary = App::M().Device().Primary();
+        Press(Key::Enter);
+        ASSERT_NE(editor.script->SelectedRow(), nullptr) << "the highlighted player is picked";
+
+        EXPECT_FALSE(editor.controller->HandleBackInput(editor.script, primary, UIInputType::BACK, UIInputState::DOWN));
+        EXPECT_EQ(editor.script->SelectedRow(), nullptr);
+        RunSeconds(1.0f);
+        EXPECT_NE(BootManager::GameFlow()->CurrentContextUid(), eManageGlobalRostersHubContext);
+
+        EXPECT_TRUE(editor.controller->HandleBackInput(editor.script, primary, UIInputType::BACK, UIInputState::DOWN));
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -243,7 +243,8 @@ bool ManageRostersHubReservesUIController::HandleBackInput(UIElement* element, D
     }
     UISound::Play(UISound::SoundType::eBack, UISound::SoundEvent::eUnready);
     if (!_menu->OnBackInput()) {
-        return true;
+        // The press went on calling off the pick; leaving takes another one.
+        return false;
     }
     view.OnBackSelected(static_cast<UIScreenView*>(&view));
     return true;

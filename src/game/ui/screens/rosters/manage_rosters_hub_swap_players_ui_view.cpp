@@ -271,7 +271,8 @@ bool ManageRostersHubSwapPlayersUIController::HandleBackInput(UIElement* element
     }
     UISound::Play(UISound::SoundType::eBack, UISound::SoundEvent::eUnready);
     if (!UIView->OnBackInput()) {
-        return true;
+        // The press went on calling off the pick; leaving takes another one.
+        return false;
     }
     view.OnBackSelected(static_cast<UIScreenView*>(&view));
     return true;
