@@ -1781,5 +1781,24 @@ TEST_F(TwoListEditors, BackWithAPickCallsItOffWithoutTakingThePressAndTheNextBac
     }
 }
 
+// With no row highlighted, the triggers of the swap players editor step the right club.
+TEST_F(RosterEditors, TheSwapPlayersTriggersStepTheRightClubWhileNoRowIsHighlighted) {
+    probe::BootToMainMenu(*this);
+    ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+    ManageRostersHubSwapPlayersUIView& script = *view.UIView();
+    const ManageRostersHubSwapPlayersComponent& component = *view.SwapComponent();
+    const eTeam left = component.LeftTeam();
+    const eTeam right = component.RightTeam();
+    auto* controller = dynamic_cast<ManageRostersHubSwapPlayersUIController*>(script.Controller());
+    ASSERT_NE(controller, nullptr);
+
+    script.CurrentHighlightedRow = nullptr;
+    EXPECT_TRUE(controller->HandleTriggerRightInput(&script, App::M().Device().Primary(), UIInputType::TRIGGER_RIGHT,
+                                                    UIInputState::DOWN));
+    RunUntil([&view] { return view.IsDataLoaded(); }, "the club's roster");
+    EXPECT_EQ(component.LeftTeam(), left);
+    EXPECT_EQ(component.RightTeam(), RosterEditorClubs::Step(right, 1, left));
+}
+
 }  // namespace
 }  // namespace game

@@ -308,8 +308,8 @@ bool ManageRostersHubSwapPlayersUIController::HandleTrigger(Device device, UIInp
     }
     ManageRostersHubSwapPlayersView& view = *UIView->View();
     if (view.ScreenMode() == SubstitutionsBaseView::eScreenMode::Regular && !UIView->IsSwitchingPosition()) {
-        // The triggers step the club of the side that holds the highlight.
-        const bool isLeft = !view.IsRightTeamHighlighted();
+        // The triggers step the club of the side that holds the highlight; with none, the right one.
+        const bool isLeft = view.IsLeftTeamHighlighted();
         const UIEventID event =
             isLeft
                 ? (isNext ? UIEventID::eManageRostersLeftTeamIncreased : UIEventID::eManageRostersLeftTeamDecreased)
