@@ -1781,6 +1781,44 @@ TEST_F(TwoListEditors, BackWithAPickCallsItOffWithoutTakingThePressAndTheNextBac
     }
 }
 
+// Rows built from a template that starts selected do not take the cursor as they start: it goes to the list's first
+// row.
+TEST_F(TwoListEditors, RowsMadeFromATemplateThatStartsSelectedLeaveTheCursorOnTheFirstRow) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    for (const bool reserves : {true, false}) {
+        const TwoListEditor editor = OpenReservesOrSwapPlayers(reserves);
+        SCOPED_TRACE(editor.name);
+        ASSERT_GE(editor.firstRows->size(), 2u);
+        auto* navigation = editor.firstRows->front()->GetComponent<engine::KeyNavigation>();
+        ASSERT_NE(navigation, nullptr);
+        navigation->SetStartsSelected(true);
+        if (reserves) {
+            Press(Key::T);
+            RunUntil([] { return Reserves().IsDataLoaded(); }, "the next club's roster");
+        } else {
+            SwapPlayers().UpdateLeftTeam();
+        }
+        RunFrames(3);
+        EXPECT_EQ(Cursor().CurrentSelection(), &editor.firstRows->front()->GetNode());
+        EXPECT_EQ(editor.script->CurrentHighlightedRow.Get(), editor.firstRows->front().Get());
+        navigation->SetStartsSelected(false);
+        Press(Key::Escape);
+        RunUntil(
+            [] {
+                return App::M().Popup().open() ||
+                       BootManager::GameFlow()->CurrentContextUid() == eManageGlobalRostersHubContext;
+            },
+            "the way out");
+        if (App::M().Popup().open()) {
+            Press(Key::Right);
+            Press(Key::Enter);
+        }
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+    }
+}
+
 // With no row highlighted, the triggers of the swap players editor step the right club.
 TEST_F(RosterEditors, TheSwapPlayersTriggersStepTheRightClubWhileNoRowIsHighlighted) {
     probe::BootToMainMenu(*this);

@@ -93,6 +93,13 @@ void ManageRostersHubReservesUIView::BuildList(RosterRowInfo& rowTemplate, Rows&
 
 void ManageRostersHubReservesUIView::Init(const Records& rosterData, const Records& reservesData) {
     StoreControllerIndex(engine::ToInt(App::M().Device().Primary()));
+    // The copies of a template that starts selected would each take the cursor as they start.
+    auto* firstNavigation = _rosterRowTemplate->GetComponent<engine::KeyNavigation>();
+    const bool startsSelected = firstNavigation != nullptr && firstNavigation->StartsSelected();
+    if (firstNavigation != nullptr) {
+        firstNavigation->SetController(ControllerIndex());
+        firstNavigation->SetStartsSelected(false);
+    }
     _buildingRows = true;
     // The rows are made anew: nothing may point at the old ones.
     if (_selectedRow) {
@@ -111,6 +118,9 @@ void ManageRostersHubReservesUIView::Init(const Records& rosterData, const Recor
         }
     }
     _buildingRows = false;
+    if (firstNavigation != nullptr) {
+        firstNavigation->SetStartsSelected(startsSelected);
+    }
     ResetButtons();
     _initialized = true;
     EnableButtonColliders(_buttonCollidersEnabled, false);

@@ -5,6 +5,7 @@
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "engine/scene/node.h"
+#include "engine/ui/input/key_navigation.h"
 #include "engine/ui/input/ui_input.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/button.h"
@@ -115,6 +116,11 @@ void ManageRostersHubSwapPlayersUIView::InitializeList(const Records& data, Rost
     StoreControllerIndex(engine::ToInt(App::M().Device().Primary()));
     const bool reselect = CurrentHighlightedRow &&
                           std::ranges::any_of(rows, [this](const auto& row) { return row == CurrentHighlightedRow; });
+    // The copies of a template that starts selected would each take the cursor as they start.
+    if (auto* navigation = rowTemplate.GetComponent<engine::KeyNavigation>()) {
+        navigation->SetController(ControllerIndex());
+        navigation->SetStartsSelected(false);
+    }
     _buildingRows = true;
     if (_selectedRow && std::ranges::any_of(rows, [this](const auto& row) { return row == _selectedRow; })) {
         SetSelectedRow(nullptr);
