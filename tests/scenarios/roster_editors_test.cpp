@@ -1838,5 +1838,56 @@ TEST_F(RosterEditors, TheSwapPlayersTriggersStepTheRightClubWhileNoRowIsHighligh
     EXPECT_EQ(component.RightTeam(), RosterEditorClubs::Step(right, 1, left));
 }
 
+// A reserve added to the list stands at its foot at his natural position; one taken off closes the gap. Emptied, the
+// list gets its first row back from the template, and the lists are built again for the next club.
+TEST_F(RosterEditors, AReserveAddedStandsAtTheFootAtHisNaturalPositionAndAnEmptiedListTakesOneAgain) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    ManageRostersHubReservesView& view = OpenEditor(eManageGlobalRostersHubReservesContext, 1, &Reserves);
+    ManageRostersHubReservesUIView& script = *view.UIView();
+    const auto reserveIds = [&script] {
+        std::vector<int> ids;
+        for (const auto& row : script.ReservesRows()) {
+            ids.push_back(row->data->PlayerId);
+        }
+        return ids;
+    };
+    std::vector<int> before = reserveIds();
+    ASSERT_GE(before.size(), 2u);
+    const int first = before.front();
+    const PlayerPtr player = PlayerDataManager::Instance()->GetPlayerData(first);
+    const eZarvoTeamPosition elsewhere = player->NaturalPosition() == eZarvoTeamPosition::Catcher
+                                             ? eZarvoTeamPosition::FirstBase
+                                             : eZarvoTeamPosition::Catcher;
+
+    script.RemoveFromReserves(*script.ReservesRows().front()->data);
+    before.erase(before.begin());
+    EXPECT_EQ(reserveIds(), before);
+    const auto record = RosterEditorRows::FillPlayerData(first, elsewhere);
+    script.AddToReserves(record);
+    before.push_back(first);
+    EXPECT_EQ(reserveIds(), before);
+    EXPECT_EQ(script.ReservesRows().back()->data->Position, player->NaturalPosition());
+    EXPECT_EQ(record->Position, elsewhere) << "the caller's record is left alone";
+    RostersPlayerData absent;
+    absent.PlayerId = -12345;
+    script.RemoveFromReserves(absent);
+    EXPECT_EQ(reserveIds(), before) << "a player who is not there";
+
+    while (!script.ReservesRows().empty()) {
+        script.RemoveFromReserves(*script.ReservesRows().back()->data);
+    }
+    RunFrames(2);
+    script.AddToReserves(record);
+    RunFrames(2);
+    ASSERT_EQ(reserveIds(), std::vector<int>{first});
+    EXPECT_TRUE(script.ReservesRows().front()->GetNode().IsActiveInHierarchy());
+
+    Press(Key::T);
+    RunUntil([&view] { return view.IsDataLoaded(); }, "the next club's roster");
+    RunFrames(2);
+    EXPECT_EQ(script.ReservesRows().size(), view.ReserveRecords().size());
+}
+
 }  // namespace
 }  // namespace game

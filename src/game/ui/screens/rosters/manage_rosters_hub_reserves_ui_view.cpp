@@ -13,6 +13,7 @@
 #include "framework/core/device.h"
 #include "game/data/teams/zarvo_team.h"
 #include "game/match/setup/game_setup.h"
+#include "game/ui/framework/assets/menu_utils.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/menu_model.h"
@@ -23,6 +24,7 @@
 #include "game/ui/screens/tutorials/ui_onboarding_manager.h"
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
@@ -37,6 +39,7 @@ ENGINE_TYPE(ManageRostersHubReservesUIView, SubstitutionBaseVariables) {
     ENGINE_FIELD(_rosterRowTemplate);
     ENGINE_FIELD(_reservesRowTemplate);
     type.Method("ToggleDetails", &Script::ToggleDetails);
+    type.Method("UpdateScreen", &Script::UpdateScreen);
 }
 
 ENGINE_TYPE(ManageRostersHubReservesUIController, MenuUIController) {}
@@ -219,6 +222,53 @@ bool ManageRostersHubReservesUIView::CanFinishSwap(RosterRowInfo* row) {
 
 void ManageRostersHubReservesUIView::ToggleDetails() {
     ToggleBothDetails();
+}
+
+void ManageRostersHubReservesUIView::AddToReserves(const std::shared_ptr<RostersPlayerData>& data) {
+    if (!data || !_reservesRowTemplate) {
+        return;
+    }
+    std::shared_ptr<RostersPlayerData> record = data->Copy();
+    record->Position = record->NaturalPosition;
+    if (!_reservesRows.empty()) {
+        ConnectRow(*AddToSection(record, *_reservesRowTemplate, _reservesRows));
+        return;
+    }
+    // The hidden template of an emptied list becomes its first row again.
+    RosterRowInfo& row = *_reservesRowTemplate;
+    row.GetNode().SetActive(true);
+    row.SetData(record, true, false);
+    _reservesRows.emplace_back(&row);
+    buttons.emplace_back(&row.GetNode());
+    ConnectRow(row);
+    MenuUtils::EnableAllButtonsForObject(&row.GetNode(), record->Enabled);
+    MenuUtils::PlayUnlessCurrent(&row.GetNode(), "HighlightOff");
+    if (auto* navigation = row.GetComponent<engine::KeyNavigation>()) {
+        navigation->SetController(ControllerIndex());
+    }
+    ForgetCachedNeighbours();
+}
+
+void ManageRostersHubReservesUIView::RemoveFromReserves(const RostersPlayerData& data) {
+    // The last row is the template, which the next build of the lists needs: it is hidden, not destroyed.
+    if (_reservesRows.size() == 1 && _reservesRows.front()->data &&
+        _reservesRows.front()->data->PlayerId == data.PlayerId) {
+        _reservesRowTemplate->GetNode().SetActive(false);
+        std::erase(buttons, &_reservesRowTemplate->GetNode());
+        _reservesRows.clear();
+        ForgetCachedNeighbours();
+        return;
+    }
+    RemoveFromSection(data, _reservesRows);
+}
+
+void ManageRostersHubReservesUIView::UpdateScreen() const {
+    if (GameSetup::Current().GameMode() != eGameMode::Postseason) {
+        return;
+    }
+    if (const auto* prompts = GetNode().GetComponentInChildren<NavbarManager>()) {
+        prompts->LockNavbar(InputUtils::eInput::UI_LeftBumper);
+    }
 }
 
 void ManageRostersHubReservesUIController::Init(UIElement* element, framework::GFContextComponent* component,

@@ -32,6 +32,12 @@ public:
     void MoveCursorForSwap() {}
     /// Opens or closes the ratings of both players shown.
     void ToggleDetails();
+    /// A row at the foot of the reserves list, for a copy of the record at the player's natural position.
+    void AddToReserves(const std::shared_ptr<RostersPlayerData>& data);
+    /// The rows below the player's move up. A player who is not in the list changes nothing.
+    void RemoveFromReserves(const RostersPlayerData& data);
+    /// A postseason's rosters show the left bumper's prompt locked, as its lineups do.
+    void UpdateScreen() const;
 
     engine::Label* TeamTitle() const { return _teamTitle; }
     engine::Label* RosterListTitle() const { return _rosterListTitle; }
