@@ -1838,6 +1838,40 @@ TEST_F(RosterEditors, TheSwapPlayersTriggersStepTheRightClubWhileNoRowIsHighligh
     EXPECT_EQ(component.RightTeam(), RosterEditorClubs::Step(right, 1, left));
 }
 
+// Both clubs' steppers show their prompts, and a click on one steps that side's club, backwards or forwards.
+TEST_F(RosterEditors, TheSwapPlayersClubSteppersShowOnBothSidesAndAClickStepsItsSidesClub) {
+    probe::BootToMainMenu(*this);
+    ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+    const ManageRostersHubSwapPlayersUIView& script = *view.UIView();
+    const ManageRostersHubSwapPlayersComponent& component = *view.SwapComponent();
+    ASSERT_EQ(script.LeftTeamStepperPrompts().size(), 2u);
+    ASSERT_EQ(script.RightTeamStepperPrompts().size(), 2u);
+    for (const auto* prompts : {&script.LeftTeamStepperPrompts(), &script.RightTeamStepperPrompts()}) {
+        for (const engine::Node* prompt : *prompts) {
+            EXPECT_TRUE(prompt->IsActiveInHierarchy()) << prompt->Name();
+        }
+    }
+
+    struct Case {
+        const char* name;
+        bool isLeft;
+        int direction;  // the stepper's index among its side's prompts: 0 back, 1 forwards
+    };
+    for (const Case& one : {Case{"left forwards", true, 1}, Case{"left back", true, 0},
+                            Case{"right forwards", false, 1}, Case{"right back", false, 0}}) {
+        SCOPED_TRACE(one.name);
+        const eTeam left = component.LeftTeam();
+        const eTeam right = component.RightTeam();
+        const auto& prompts = one.isLeft ? script.LeftTeamStepperPrompts() : script.RightTeamStepperPrompts();
+        probe::ClickOn(*this, *prompts[static_cast<std::size_t>(one.direction)]);
+        RunUntil([&view] { return view.IsDataLoaded(); }, "the club's roster");
+        RunSeconds(1.0f);
+        const int step = one.direction == 1 ? 1 : -1;
+        EXPECT_EQ(component.LeftTeam(), one.isLeft ? RosterEditorClubs::Step(left, step, right) : left);
+        EXPECT_EQ(component.RightTeam(), one.isLeft ? right : RosterEditorClubs::Step(right, step, left));
+    }
+}
+
 // A reserve added to the list stands at its foot at his natural position; one taken off closes the gap. Emptied, the
 // list gets its first row back from the template, and the lists are built again for the next club.
 TEST_F(RosterEditors, AReserveAddedStandsAtTheFootAtHisNaturalPositionAndAnEmptiedListTakesOneAgain) {
