@@ -75,6 +75,7 @@
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/touch/in_game_fake_input.h"
+#include "game/ui/widgets/navbar_manager.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/exhibition_screens.h"
 #include "support/game/roster_places.h"
@@ -1921,6 +1922,30 @@ TEST_F(RosterEditors, AReserveAddedStandsAtTheFootAtHisNaturalPositionAndAnEmpti
     RunUntil([&view] { return view.IsDataLoaded(); }, "the next club's roster");
     RunFrames(2);
     EXPECT_EQ(script.ReservesRows().size(), view.ReserveRecords().size());
+}
+
+// In a postseason the reserves show the left bumper's prompt locked; in any other game they leave it alone.
+TEST_F(RosterEditors, TheReservesLockTheLeftBumpersPromptOnlyInAPostseason) {
+    probe::BootToMainMenu(*this);
+    MainUser().GameProgress()->hasCompletedManageRostersTutorial = true;
+    const ManageRostersHubReservesUIView& script =
+        *OpenEditor(eManageGlobalRostersHubReservesContext, 1, &Reserves).UIView();
+    auto* bar = script.GetNode().GetComponentInChildren<NavbarManager>();
+    ASSERT_NE(bar, nullptr);
+    constexpr InputUtils::eInput kBumper = InputUtils::eInput::UI_LeftBumper;
+    bar->navbars.push_back({.key = "PromptPreviousClub", .inputToFake = kBumper});
+    bar->GetNode().SetActive(false);
+    bar->GetNode().SetActive(true);
+    ASSERT_NE(bar->GetNavbar(kBumper), nullptr);
+    const eGameMode mode = GameSetup::Current().GameMode();
+    ASSERT_NE(mode, eGameMode::Postseason);
+
+    script.UpdateScreen();
+    EXPECT_FALSE(bar->IsLocked(kBumper));
+    GameSetup::Current().SetGameMode(eGameMode::Postseason);
+    script.UpdateScreen();
+    EXPECT_TRUE(bar->IsLocked(kBumper));
+    GameSetup::Current().SetGameMode(mode);
 }
 
 }  // namespace
