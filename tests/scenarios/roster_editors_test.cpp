@@ -1948,5 +1948,45 @@ TEST_F(RosterEditors, TheReservesLockTheLeftBumpersPromptOnlyInAPostseason) {
     GameSetup::Current().SetGameMode(mode);
 }
 
+// The player last highlighted in the swap players editor is highlighted again on the next visit, in either list.
+TEST_F(RosterEditors, TheSwapPlayersEditorComesBackToThePlayerLastHighlightedInEitherList) {
+    probe::BootToMainMenu(*this);
+    struct Case {
+        const char* name;
+        bool inRightList;
+        int rowsDown;
+    };
+    for (const Case& one : {Case{"left list", false, 3}, Case{"right list", true, 2}}) {
+        SCOPED_TRACE(one.name);
+        ManageRostersHubSwapPlayersView& view = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 2, &SwapPlayers);
+        if (one.inRightList) {
+            Press(Key::Right);
+        }
+        for (int row = 0; row < one.rowsDown; ++row) {
+            Press(Key::Down);
+        }
+        RunFrames(2);
+        ASSERT_EQ(view.IsRightTeamHighlighted(), one.inRightList);
+        const int player = view.UIView()->CurrentHighlightedRow->data->PlayerId;
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+
+        // The hub brings the cursor back to the swap players tile.
+        ManageRostersHubSwapPlayersView& again = OpenEditor(eManageGlobalRostersHubSwapPlayersContext, 0, &SwapPlayers);
+        const ManageRostersHubSwapPlayersUIView& script = *again.UIView();
+        ASSERT_NE(script.CurrentHighlightedRow, nullptr);
+        EXPECT_EQ(script.CurrentHighlightedRow->data->PlayerId, player);
+        EXPECT_EQ(again.IsRightTeamHighlighted(), one.inRightList);
+        EXPECT_EQ(UIKitExtensions::GetSelectedObject(App::M().Device().Primary()),
+                  &script.CurrentHighlightedRow->GetNode());
+        Press(Key::Escape);
+        probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+        RunSeconds(1.0f);
+        Press(Key::Left);
+        Press(Key::Left);
+    }
+}
+
 }  // namespace
 }  // namespace game
