@@ -160,6 +160,7 @@ void AutomationManager::BeginTest(std::string_view scriptType) {
 }
 
 void AutomationManager::OnApplicationQuit() {
+    ManagerSingleton::OnApplicationQuit();
     if (std::exchange(_quitsWithScript, false)) {
         engine::WriteLog(engine::LogLevel::Info, engine::kEngineChannel,
                          "------ The game ended before its script :: RESULT : FAILURE---------", true);

@@ -1,5 +1,7 @@
 #include "game/input/automation_manager.h"
 
+#include "engine/core/data/registry.h"
+#include "engine/scene/scene.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "support/engine_test.h"
 
@@ -79,6 +81,27 @@ TEST_F(Automation, InputsOutsideTheTableAreNeverHeldAndNoInputsAreAllHeld) {
     EXPECT_FALSE(driver.GetButtonDown(static_cast<InputUtils::eInput>(InputUtils::kInputCount)));
     EXPECT_FALSE(driver.GetButtonDown(static_cast<InputUtils::eInput>(-1)));
     EXPECT_TRUE(driver.GetButtonsDown({}));
+}
+
+/// Made after the manager, so it goes first as the run ends, and notes whether the manager had heard of the quit.
+class QuitWitness : public engine::Component {
+    ENGINE_DESCRIBED(QuitWitness);
+
+public:
+    void OnDestroy() override { *managerWasShuttingDown = AutomationManager::Instance()->IsShuttingDown(); }
+
+    bool* managerWasShuttingDown = nullptr;
+};
+
+ENGINE_TYPE(QuitWitness, engine::Component) {}
+
+TEST_F(Automation, TheManagerIsShuttingDownOnceTheGameQuitsLikeEveryManager) {
+    AutomationManager::Get();
+    bool wasShuttingDown = false;
+    engine::CreateNode("Witness")->AddComponent<QuitWitness>()->managerWasShuttingDown = &wasShuttingDown;
+    EXPECT_FALSE(AutomationManager::Instance()->IsShuttingDown());
+    Stop();
+    EXPECT_TRUE(wasShuttingDown);
 }
 
 }  // namespace
