@@ -28,6 +28,7 @@ private:
 class EngineServiceManager : public engine::Component {
 public:
     static EngineServiceManager& Instance();
+    static EngineServiceManager& GetInstance() { return Instance(); }
 
     void Register(IEngineService* service);
     void StartServices();
