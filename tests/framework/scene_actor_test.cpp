@@ -9,6 +9,7 @@
 #include "framework/core/game_hooks.h"
 #include "framework/scene/custom_message.h"
 #include "framework/scene/kelm_collider.h"
+#include "framework/scene/kelm_events.h"
 #include "framework/scene/kelm_zones.h"
 #include "support/engine_test.h"
 
@@ -81,6 +82,14 @@ class Horn : public Whistle {
 ENGINE_TYPE(Whistle, Kelm_CustomMessage) {}
 ENGINE_TYPE(Horn, Whistle) {}
 
+ENGINE_ENUM(eBasePathEvent, None = -1, Tag, Slide, Count);
+
+class BasePathEvents : public Kelm_EventList<eBasePathEvent> {
+    ENGINE_DESCRIBED(BasePathEvents);
+};
+
+ENGINE_TYPE(BasePathEvents, Kelm_EventListBase) {}
+
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_LT(engine::Distance(actual, expected), 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
 }
@@ -98,7 +107,17 @@ protected:
             {"name": "Bat", "position": [60, 0, 0], "components": [{"type": "SphereCollider"}]},
             {"name": "Zone", "position": [0, 0, 80], "components": [{"type": "SphereCollider", "_isTrigger": true},
                 {"type": "Kelm_TriggerZone", "mo_MessageTarget": "#Scorer", "msz_Message": "Count"}]},
-            {"name": "Scorer", "components": [{"type": "Catcher"}]}]})");
+            {"name": "Scorer", "components": [{"type": "Catcher"}]},
+            {"name": "BasePath", "position": [0, 0, -80], "components": [{"type": "SphereCollider", "_isTrigger": true},
+                {"type": "Kelm_EventSenderTriggerZone"}, {"type": "Kelm_EventSender", "mi_EventToSend": 0}],
+             "children": [{"name": "Bag", "components": [{"type": "Kelm_EventSender", "mi_EventToSend": 1}]}]},
+            {"name": "Slider", "components": [{"type": "Catcher"}, {"type": "BasePathEvents"},
+                {"type": "Kelm_EventReceiver"}]},
+            {"name": "Shoe", "position": [0, 0, -120], "components": [{"type": "SphereCollider"},
+                {"type": "RigidBody", "_isKinematic": true}, {"type": "Kelm_Collider", "mo_owner": "#Slider"},
+                {"type": "BasePathEvents"}, {"type": "Kelm_EventReceiver"}]},
+            {"name": "Cleat", "position": [0, 0, -160], "components": [{"type": "SphereCollider"},
+                {"type": "RigidBody", "_isKinematic": true}, {"type": "Kelm_Collider", "mo_owner": "#Slider"}]}]})");
         engine::LoadSceneNow("Field");
     }
 
@@ -229,6 +248,68 @@ TEST_F(SceneActorBase, ATriggerZoneCallsItsTargetInEveryFrameInWhoseStepsSomethi
     RunFrames(6);
     EXPECT_EQ(scorer.calls, calls);
     EXPECT_GT(FielderActor().calls, 0) << "the message goes to the target set last";
+}
+
+TEST_F(SceneActorBase, APausedGameFlowHoldsATriggerZonesVerdictAndItsMessage) {
+    auto* zone = NodeNamed("Zone").GetComponent<Kelm_TriggerZone>();
+    const Catcher& scorer = *NodeNamed("Scorer").GetComponent<Catcher>();
+    engine::Node* runner = engine::CreateNode("Runner");
+    runner->SetPosition({0, 0, 80});
+    runner->AddComponent<engine::SphereCollider>();
+    runner->AddComponent<engine::RigidBody>()->SetIsKinematic(true);
+    RunFrames(6);
+    ASSERT_TRUE(zone->IsTriggered());
+
+    bool& paused = GameHooks::Get().isGameFlowPaused;
+    paused = true;
+    runner->SetPosition({0, 0, 120});
+    const int calls = scorer.calls;
+    RunFrames(6);
+    EXPECT_TRUE(zone->IsTriggered()) << "the steps of a pause count for nothing";
+    EXPECT_EQ(scorer.calls, calls);
+    paused = false;
+    RunFrames(6);
+    EXPECT_FALSE(zone->IsTriggered());
+    EXPECT_EQ(scorer.calls, calls);
+}
+
+TEST_F(SceneActorBase, AnEventZoneRaisesWhatItCarriesInTheVisitorsOwnReceiverOrElseInItsOwners) {
+    auto& zone = *NodeNamed("BasePath").GetComponent<Kelm_EventSenderTriggerZone>();
+    EXPECT_EQ(zone.pto_EventSender().size(), 2u);
+    auto& shoe = *NodeNamed("Shoe").GetComponent<Kelm_EventReceiver>();
+    auto& slider = *NodeNamed("Slider").GetComponent<Kelm_EventReceiver>();
+    const auto stayAWhile = [&](const char* visitor) {
+        NodeNamed(visitor).SetPosition({0, 0, -80});
+        RunFrames(6);
+        NodeNamed(visitor).SetPosition({0, 0, -200});
+        RunFrames(6);
+        shoe.ReceiveEvents();
+        slider.ReceiveEvents();
+    };
+
+    // The shoe belongs to the slider but has a receiver of its own.
+    stayAWhile("Shoe");
+    EXPECT_TRUE(shoe.CheckEvent(eBasePathEvent::Tag));
+    EXPECT_TRUE(shoe.CheckEvent(eBasePathEvent::Slide));
+    EXPECT_FALSE(slider.CheckEvent(eBasePathEvent::Tag));
+
+    stayAWhile("Cleat");
+    EXPECT_FALSE(shoe.CheckEvent(eBasePathEvent::Tag));
+    EXPECT_TRUE(slider.CheckEvent(eBasePathEvent::Tag));
+    EXPECT_TRUE(slider.CheckEvent(eBasePathEvent::Slide));
+}
+
+TEST_F(SceneActorBase, ARigidBodysForcePushesItsBodyThroughOneFixedStep) {
+    engine::Node* ball = engine::CreateNode("Ball");
+    ball->SetPosition({0, 50, 0});
+    auto* body = ball->AddComponent<engine::RigidBody>();
+    body->SetMass(2.0f);
+    body->SetUseGravity(false);
+    ball->AddComponent<engine::SphereCollider>();
+    ball->AddComponent<Kelm_RigidBody>()->AddForce({0, 0, 4});
+    // Three frames of 1/60 s hold one fixed step of 0.02 s or two: the force acts in the first alone.
+    RunFrames(3);
+    ExpectNear(body->Velocity(), {0, 0, 4.0f / 2.0f * 0.02f});
 }
 
 TEST_F(SceneActorBase, APropertyZoneHandsWhatWasBelowItAtItsCreationToVisitorsOfTheSameClass) {
