@@ -156,6 +156,49 @@ TEST_F(SavedGames, ASaveThatFailsTellsThePlayerAndLeavesTheOldFile) {
     EXPECT_EQ(MainUser().Options()->FavoriteTeam(), eTeam::ARC);
 }
 
+// A storage that goes away under a save, or runs out of room for it, ends saving for the profile: every file is let go
+// of, whoever waits for a roster's write is released, and later saves touch no file and mark no record as saved.
+TEST_F(SavedGames, AStorageLostUnderASaveEndsSavingForTheProfileAndReleasesAWaitingRosterSave) {
+    PlayAndSave();
+    const struct {
+        eOperationResult result;
+        std::string title;
+        std::string text;
+    } cases[] = {
+        {eOperationResult::DeviceRemoved, UILocalization::kWarningStorageDevice(), UILocalization::kNoStorageDevice()},
+        {eOperationResult::NotEnoughMemory, UILocalization::kErrorTitle(), UILocalization::kNotEnoughSpaceCantSave()},
+    };
+    for (const auto& [result, title, text] : cases) {
+        RestartAndSignIn();
+        const engine::Bytes progressOnDisk = engine::ReadFile(File("zarvo"));
+        bool isRosterSaveReleased = false;
+        MainUser().SaveRoster("Weekend Nine", [&isRosterSaveReleased] { isRosterSaveReleased = true; });
+        ASSERT_FALSE(isRosterSaveReleased) << engine::EnumName(result);
+
+        SaveContainer<Options>& options = *MainUser().Containers().options;
+        options.SaveObject()->OnSaveDone.Raise(result, &options, "lost");
+        EXPECT_TRUE(isRosterSaveReleased) << engine::EnumName(result);
+        EXPECT_EQ(Core::TakeMessage(), (SystemMessages::Message{title, text})) << engine::EnumName(result);
+        EXPECT_FALSE(MainUser().IsSaveEnabled());
+        for (const ISaveContainer* container : MainUser().AllSaveContainers()) {
+            EXPECT_EQ(container->SaveObject(), nullptr) << engine::EnumName(result);
+        }
+
+        SaveContainer<GameProgress>& progress = *MainUser().Containers().gameProgress;
+        progress.SetNeverSaved(true);
+        MainUser().GameProgress()->totalHits = 40;
+        MainUser().SaveGameProgressData();
+        bool isLaterRosterSaveReleased = false;
+        MainUser().SaveRoster("Sunday Nine", [&isLaterRosterSaveReleased] { isLaterRosterSaveReleased = true; });
+        RunFrames(kFramesForFileWork);
+        EXPECT_TRUE(isLaterRosterSaveReleased) << engine::EnumName(result);
+        EXPECT_TRUE(progress.NeverSaved()) << engine::EnumName(result);
+        EXPECT_FALSE(MainUser().IsSavingUserData());
+        EXPECT_EQ(engine::ReadFile(File("zarvo")), progressOnDisk) << engine::EnumName(result);
+        EXPECT_FALSE(Core::TakeMessage()) << engine::EnumName(result);
+    }
+}
+
 TEST_F(SavedGames, AWriteCutShortByAFullDiskLeavesThePreviousSaveLoadable) {
     PlayAndSave();
     const engine::Bytes saved = engine::ReadFile(File("zarvo"));
