@@ -53,6 +53,7 @@ ENGINE_TYPE(BuildTargets::Level) {
     ENGINE_FIELD(Name);
     ENGINE_FIELD(Path);
     ENGINE_FIELD(PerPlatformSelection);
+    ENGINE_FIELD(foldout);
     ENGINE_FIELD(Layers);
 }
 

@@ -63,6 +63,8 @@ public:
         std::string Path;
         /// Whether the layers' flags decide, and not the level's.
         bool PerPlatformSelection = false;
+        /// Whether the list's editor shows the level opened up; the game never reads it.
+        bool foldout = false;
         std::vector<Layer> Layers;
     };
 
