@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
 #include "engine/core/file.h"
 #include "engine/core/settings.h"
 #include "engine/scene/runtime.h"
@@ -15,11 +17,13 @@
 #include "game/boot/game_utils.h"
 #include "game/boot/levels/level_loader.h"
 #include "game/boot/opening/opening_tasks.h"
+#include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/vexa_team_info.h"
 #include "game/match/setup/game_setup.h"
 #include "game/platform/analytics/analytics.h"
+#include "game/platform/downloads/bundle_utils.h"
 #include "game/platform/downloads/download_tasks.h"
 #include "game/platform/downloads/roster_info.h"
 #include "game/platform/downloads/storage_tasks.h"
@@ -506,6 +510,55 @@ TEST_F(Booting, MovingBetweenMenuScreensLoadsNoLevelAndKeepsNoMatchSetUp) {
     const framework::GFContext* setup = BootManager::GameFlow()->Get(eGameFlowContext::eInGameSetupContext);
     EXPECT_TRUE(setup == nullptr || setup->LoadStatus() == framework::GFContextLoadStatus::eNotLoaded)
         << engine::EnumName(setup->LoadStatus());
+}
+
+/// How each scene that loads while it listens joins the others.
+std::vector<engine::SceneMode>& SceneModesLoaded() {
+    static std::vector<engine::SceneMode> modes;
+    return modes;
+}
+
+void NoteSceneLoaded(const std::string& /*scene*/, engine::SceneMode mode) {
+    SceneModesLoaded().push_back(mode);
+}
+
+// A level loaded all additive keeps the scenes that stand, even for its first scene; one with no scene for this
+// platform has nothing to wait for and is announced before its load returns.
+TEST_F(Booting, ALevelLoadedAllAdditiveKeepsTheMenuAndOneWithNoSceneHereIsAnnouncedAtOnce) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    LevelLoader& loader = LevelLoader::Instance();
+    LevelsLoaded().clear();
+    SceneModesLoaded().clear();
+    loader.LevelLoadingFinished.Add(&NoteLevelLoaded);
+    engine::OnSceneLoaded().Add(&NoteSceneLoaded);
+
+    ASSERT_TRUE(loader.LoadLevelFromBuildTargets(Levels::kEmptyScene, true));
+    EXPECT_EQ(loader.ListentoLoad(), 1);
+    EXPECT_EQ(LevelsLoaded(), std::vector<std::string>());
+    RunFrames(3);
+    EXPECT_EQ(LevelsLoaded(), std::vector<std::string>{Levels::kEmptyScene});
+    EXPECT_EQ(loader.ListentoLoad(), 0);
+    EXPECT_EQ(SceneModesLoaded(), std::vector<engine::SceneMode>{engine::SceneMode::Additive});
+    EXPECT_EQ(Observe("scene"), Levels::kMainMenu);
+
+    const auto targets = engine::FindResource<BuildTargets>("BuildTargets");
+    ASSERT_NE(targets, nullptr);
+    bool& isUsedHere = const_cast<BuildTargets::Level*>(targets->FindLevel(Levels::kEmptyScene))
+                           ->Layers.front()
+                           .Platforms.at(engine::ToInt(BundleUtils::PlatformToBuildTarget(GlobalData::Platform())));
+    isUsedHere = false;
+    LevelsLoaded().clear();
+    EXPECT_TRUE(loader.LoadLevelFromBuildTargets(Levels::kEmptyScene, false));
+    isUsedHere = true;
+    EXPECT_EQ(LevelsLoaded(), std::vector<std::string>{Levels::kEmptyScene});
+    EXPECT_EQ(loader.ListentoLoad(), 0);
+    RunFrames(3);
+    EXPECT_EQ(SceneModesLoaded().size(), 1u) << "no scene was loaded for it";
+    EXPECT_EQ(Observe("scene"), Levels::kMainMenu);
+
+    engine::OnSceneLoaded().Remove(&NoteSceneLoaded);
+    loader.LevelLoadingFinished.Remove(&NoteLevelLoaded);
 }
 
 TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
