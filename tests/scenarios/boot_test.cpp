@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
 #include "engine/core/file.h"
 #include "engine/core/settings.h"
@@ -559,6 +560,17 @@ TEST_F(Booting, ALevelLoadedAllAdditiveKeepsTheMenuAndOneWithNoSceneHereIsAnnoun
 
     engine::OnSceneLoaded().Remove(&NoteSceneLoaded);
     loader.LevelLoadingFinished.Remove(&NoteLevelLoaded);
+}
+
+// A park's day and night levels, asked for in any case and from any folder, open the park's one bundle.
+TEST_F(Booting, TheDayAndNightLevelsOfAParkOpenItsOneBundle) {
+    for (const char* level : {"Stadium_ARC_D", "Stadium_ARC_N", "levels/STADIUM_ARC_n"}) {
+        const std::shared_ptr<engine::AsyncLoad> request = LevelLoader::LoadBundle(level);
+        RunFrames(1);
+        ASSERT_TRUE(request->IsDone()) << level;
+        ASSERT_NE(request->bundle, nullptr) << level << ": " << request->error;
+        EXPECT_EQ(request->bundle->Name(), "stadium_arc") << level;
+    }
 }
 
 TEST_F(Booting, MatchesByDayAndByNightLoadTheirParkAndLeaveNothingBehind) {
