@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -445,6 +446,45 @@ TEST_F(DerbyMenus, TheBatterPopupsPoolsGoRoundTheClubsByNameAndBackKeepsTheSlots
     RunSeconds(1.0f);
     EXPECT_FALSE(App::M().Popup().open());
     EXPECT_EQ(Slot(slot).playerID, slotsBatter);
+}
+
+/// The batter popup's details follow the cursor over the rows of its list and nothing else; a choice made after the
+/// triggers switched the pool puts that pool's strongest pull hitter in the slot.
+TEST_F(DerbyMenus, TheBatterPopupsDetailsFollowOnlyItsRowsAndAChoiceAfterASwitchTakesThePoolsTopBatter) {
+    auto* popup = OpenTheBatterPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* controller = dynamic_cast<HRDBracketChooseBatterPopupUIController*>(popup->PopupController());
+    ASSERT_NE(controller, nullptr);
+    const int slot = Bracket().CursorIndex();
+    ASSERT_GE(slot, 0);
+    const auto& shown = App::M().HRDBracketChooseBatter().Data();
+    const auto& rows = popup->segmentView()->DataItems();
+    ASSERT_GT(shown.playersOnTeam.size(), 3u);
+    const engine::Label* details = popup->GetNode().FindDescendant("FullName")->GetComponent<engine::Label>();
+    const auto nameOf = [](const PlayerData& player) {
+        return engine::ToUpper(player.FirstName()) + " " + engine::ToUpper(player.LastName());
+    };
+
+    controller->CustomHoverListener(&rows[2]->GetNode());
+    EXPECT_EQ(details->Text(), nameOf(*shown.playersOnTeam[2]));
+    // Outside the list, even an object that carries a row's id is no row.
+    engine::Node* stray = engine::CreateNode("Stray", &popup->GetNode());
+    stray->AddComponent<UIElementID>()->id =
+        static_cast<eElementID>(engine::ToInt(eElementID::DerbyBracketPopupDataItem) + 1);
+    controller->CustomHoverListener(stray);
+    controller->CustomHoverListener(&details->GetNode());
+    controller->CustomHoverListener(nullptr);
+    EXPECT_EQ(details->Text(), nameOf(*shown.playersOnTeam[2])) << "the cursor over what is no row of the list";
+
+    Press(Key::T);
+    RunFrames(2);
+    WaitForTheList(*popup);
+    const int top = shown.playersOnTeam.front()->Id();
+    EXPECT_EQ(shown.playerID, top);
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(Slot(slot).playerID, top);
 }
 
 /// The batter popup keeps the rows that it has made: a team of fewer batters than the one before leaves the rows that
