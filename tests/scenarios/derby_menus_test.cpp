@@ -487,6 +487,43 @@ TEST_F(DerbyMenus, TheBatterPopupsDetailsFollowOnlyItsRowsAndAChoiceAfterASwitch
     EXPECT_EQ(Slot(slot).playerID, top);
 }
 
+/// The arrow keys walk the batter popup's cursor along its list, its details follow the cursor, and Enter puts the
+/// batter under the cursor in the slot.
+TEST_F(DerbyMenus, TheArrowKeysWalkTheBatterPopupsListAndEnterTakesTheBatterUnderTheCursor) {
+    auto* popup = OpenTheBatterPopup();
+    ASSERT_NE(popup, nullptr);
+    const int slot = Bracket().CursorIndex();
+    ASSERT_GE(slot, 0);
+    const auto& shown = App::M().HRDBracketChooseBatter().Data();
+    ASSERT_GT(shown.playersOnTeam.size(), 3u);
+    const engine::Label* details = popup->GetNode().FindDescendant("FullName")->GetComponent<engine::Label>();
+    const auto nameOf = [](const PlayerData& player) {
+        return engine::ToUpper(player.FirstName()) + " " + engine::ToUpper(player.LastName());
+    };
+    const auto underTheCursor = [&popup] {
+        const engine::Node* selected = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        const auto& rows = popup->segmentView()->DataItems();
+        const auto row =
+            std::ranges::find_if(rows, [selected](const auto& item) { return &item->GetNode() == selected; });
+        return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
+    };
+    const int first = underTheCursor();
+    ASSERT_GE(first, 0) << "the cursor stands on a row of the list";
+    for (const auto& [key, step] : {std::pair{Key::Down, 1}, std::pair{Key::Down, 1}, std::pair{Key::Up, -1}}) {
+        const int before = underTheCursor();
+        Press(key);
+        RunFrames(2);
+        EXPECT_EQ(underTheCursor(), before + step);
+        EXPECT_EQ(details->Text(), nameOf(*shown.playersOnTeam[static_cast<std::size_t>(underTheCursor())]));
+    }
+    const int chosen = shown.playersOnTeam[static_cast<std::size_t>(underTheCursor())]->Id();
+    EXPECT_EQ(Bracket().CursorIndex(), slot) << "the bracket's cursor stays while the popup is open";
+    Press(Key::Enter);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_EQ(Slot(slot).playerID, chosen);
+}
+
 /// The batter popup keeps the rows that it has made: a team of fewer batters than the one before leaves the rows that
 /// it does not need hidden and out of the choice.
 TEST_F(DerbyMenus, AShorterTeamInTheBatterPopupLeavesTheRowsItDoesNotNeedOutOfTheChoice) {
