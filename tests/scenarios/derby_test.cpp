@@ -1523,6 +1523,29 @@ TEST_F(Derby, TheResultAfterTheFirstTurnShowsItsFiguresDashesForTheOtherAndNoWin
     EXPECT_FALSE(shown("P2Winner"));
 }
 
+/// The derby cannot be paused while the match-up or the match result stands; once the match-up has been confirmed
+/// away, the turn that follows it can be paused.
+TEST_F(Derby, NoPauseWhileAScreenBetweenTurnsStandsAndTheTurnAfterTheMatchUpCanBePaused) {
+    StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    DerbyPauseMenuManager* pause = DerbyGame::Instance()->pauseMenuManager();
+    ASSERT_NE(pause, nullptr);
+    for (const char* screenName : {"HRD_RoundStart", "HRD_RoundEnd"}) {
+        PlayUntil([screenName] { return engine::FindNode(screenName) != nullptr; }, screenName, 120);
+        RunSeconds(0.2f);
+        EXPECT_FALSE(DerbyPauseMenuManager::canPause) << screenName;
+        Press(engine::Key::Escape);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(pause->IsPauseMenuShown()) << screenName;
+        EXPECT_NE(engine::FindNode(screenName), nullptr) << screenName << " stands";
+        if (std::string_view(screenName) == "HRD_RoundStart") {
+            Press(engine::Key::Enter);
+            RunUntil([] { return Batter().Get() != nullptr; }, "the turn", 10 * kFramesPerSecond);
+            RunSeconds(0.5f);
+            EXPECT_TRUE(DerbyPauseMenuManager::canPause) << "the turn after the match-up";
+        }
+    }
+}
+
 TEST_F(Derby, TheSecondHomeRunBeyondTheBonusDistanceAddsTheTimeOnceAndBothShowTheirMarks) {
     StartDerby(1, 240.0f, {Control::P1, Control::COM}, eHandedness::Left);
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
