@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
@@ -30,6 +31,7 @@
 #include "game/platform/leaderboards/generic_leaderboard_behavior.h"
 #include "game/platform/leaderboards/leaderboard_data.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -475,6 +477,13 @@ TEST_F(DerbyMenus, TheBatterPopupsDetailsFollowOnlyItsRowsAndAChoiceAfterASwitch
     controller->CustomHoverListener(&details->GetNode());
     controller->CustomHoverListener(nullptr);
     EXPECT_EQ(details->Text(), nameOf(*shown.playersOnTeam[2])) << "the cursor over what is no row of the list";
+    const engine::Vec2 rowMiddle = rows[3]->GetNode().GetComponent<engine::Widget>()->WorldRect().At({0.5f, 0.5f});
+    const engine::Vec3 place = UIManager::Instance()->UIKitCamera->WorldToViewportPoint({rowMiddle, 0.0f});
+    MoveMouse({place.x, 1.0f - place.y});
+    RunFrames(3);
+    EXPECT_EQ(details->Text(), nameOf(*shown.playersOnTeam[3])) << "the mouse over a row";
+    MoveMouse({0.01f, 0.01f});
+    RunFrames(3);
 
     Press(Key::T);
     RunFrames(2);
