@@ -1199,6 +1199,14 @@ TEST_P(DerbyMatchUp, TheMatchUpMarksThePersonAndTheComputerAndTheSideThatBatsFir
         }
         EXPECT_EQ(shown(prefix + "Bats"), contestant.contestantUniqueID == batting->contestantUniqueID) << prefix;
     }
+    // The screen's animation points at the side that bats first, by the trigger for that side.
+    const engine::Animator* animator = screen->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    const int layer = animator->LayerIndex("Batter");
+    ASSERT_GE(layer, 0);
+    const bool firstBats = pair.front()->contestantUniqueID == batting->contestantUniqueID;
+    EXPECT_TRUE(animator->CurrentState(layer).IsName(firstBats ? "FirstBatter" : "SecondBatter"));
+    EXPECT_FALSE(animator->GetBool(firstBats ? "SecondBatter" : "FirstBatter")) << "the other side's trigger";
 }
 
 INSTANTIATE_TEST_SUITE_P(PersonsSide, DerbyMatchUp, ::testing::Bool());
