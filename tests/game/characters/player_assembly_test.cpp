@@ -379,6 +379,7 @@ TEST_F(PlayerAssembly, TheHeadCorrectionGathersTheNecksTurnIntoTheHead) {
     neckTwo.SetLocalEulerAngles({-5.0f, 15.0f, 4.0f});
     head.SetLocalEulerAngles({8.0f, 340.0f, 3.0f});
 
+    model.ToggleHeadCorrection(true);
     model.GetNode().GetComponentInChildren<PlayerCorrectiveBlends>()->ApplyHeadCorrection();
 
     // Neck one's own yaw is not gathered.
@@ -387,6 +388,29 @@ TEST_F(PlayerAssembly, TheHeadCorrectionGathersTheNecksTurnIntoTheHead) {
     EXPECT_LT(engine::Angle(head.LocalRotation(), gathered), 0.01f);
     EXPECT_LT(engine::Angle(neckOne.LocalRotation(), engine::FromEuler(10.0f - 5.0f, turn.y, turn.z)), 0.01f);
     EXPECT_LT(engine::Angle(neckTwo.LocalRotation(), engine::FromEuler(0.0f, turn.y, turn.z)), 0.01f);
+}
+
+// A fielder's shapes are off; switched on after his head correction took the model's index, they still find their
+// joints. Disposed, the component holds nothing and moves no joint.
+TEST_F(PlayerAssembly, CorrectiveShapesSwitchedOnLateFindTheirJointsAndADisposedComponentLetsGo) {
+    DressedFigure* figure =
+        DressedFigure::Create(Somebody(500002, eSkinTone::Black), eUniform::HRB_home, ePlayPosition::Shortstop);
+    Settle();
+    game::PlayerReferences& model = *figure->PlayerReferences();
+    PlayerCorrectiveBlends& blends = *model.GetNode().GetComponentInChildren<PlayerCorrectiveBlends>();
+    EXPECT_FALSE(blends.IsSetup());
+
+    model.ToggleHeadCorrection(true);
+    model.ToggleCorrectiveBlends(true);
+    EXPECT_TRUE(blends.IsSetup());
+
+    blends.Dispose();
+    EXPECT_FALSE(blends.IsSetup());
+    engine::Node& head = *model.GetJointTransform(eJointType::joint_Head);
+    head.SetLocalEulerAngles({8.0f, 20.0f, 3.0f});
+    const engine::Quat before = head.LocalRotation();
+    blends.ApplyHeadCorrection();
+    EXPECT_EQ(head.LocalRotation(), before);
 }
 
 // A value set for one material goes into that material of each part that wears it, merged parts included, and into

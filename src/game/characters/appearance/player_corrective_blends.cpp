@@ -44,53 +44,101 @@ void PlayerCorrective::SetDefaultRotation() {
     defaultAngleFromAxis = engine::Angle(GetCorrectiveJointDirection(), GetAxisJointDirection());
 }
 
+bool PlayerCorrective::IsLodTypeActive(eLODType lod) const {
+    return std::ranges::count(lodTypes, lod) > 0;
+}
+
 void PlayerCorrective::UpdateCorrectiveValues() {
-    const float angle = engine::Angle(GetCorrectiveJointDirection(), GetAxisJointDirection());
-    currentAngleToAxisPercentage = 1.0f - angle / std::max(defaultAngleFromAxis, 1.0f);
+    currentAngleFromAxis = engine::Angle(GetCorrectiveJointDirection(), GetAxisJointDirection());
+    currentAngleToAxisPercentage = 1.0f - currentAngleFromAxis / std::max(defaultAngleFromAxis, 1.0f);
     thresholdStartPercentage = engine::Clamp01(thresholdStartPercentage);
     thresholdEndPercentage = engine::Clamp(thresholdEndPercentage, thresholdStartPercentage, 1.0f);
 }
 
-int PlayerCorrective::GetBlendShapeValue() const {
+int PlayerCorrective::GetBlendShapeValue() {
     constexpr int kFullWeight = 100;
     const float shaped = currentAngleToAxisPercentage == 0.0f ? 0.0f : curve.Evaluate(currentAngleToAxisPercentage);
     if (thresholdStartPercentage >= thresholdEndPercentage) {
-        return shaped > thresholdStartPercentage ? kFullWeight : 0;
+        currentBlendShapeValue = shaped > thresholdStartPercentage ? kFullWeight : 0;
+    } else {
+        currentBlendShapeValue = engine::TruncateToInt(
+            utils::MathUtils::Remap(shaped, thresholdStartPercentage, thresholdEndPercentage, 0.0f, kFullWeight, true));
     }
-    return engine::TruncateToInt(
-        utils::MathUtils::Remap(shaped, thresholdStartPercentage, thresholdEndPercentage, 0.0f, kFullWeight, true));
+    return currentBlendShapeValue;
 }
 
+void PlayerCorrective::Dispose() {
+    axisJoint = nullptr;
+    correctiveJoint = nullptr;
+    axisJointType = eJointType::joint_Unknown;
+    correctiveJointType = eJointType::joint_Unknown;
+    playerRendererTypes = {};
+}
+
+void PlayerCorrectiveBlends::OnStart() {
+    if (correctivesEnabled || headCorrectionEnabled) {
+        SetupPlayerReferences(false);
+    }
+}
+
+// Both toggles look the joints up again, so that switching the shapes on after the head correction took the model's
+// index still finds their joints.
 void PlayerCorrectiveBlends::ToggleCorrectiveBlends(bool enabled) {
     correctivesEnabled = enabled;
-    SetupPlayerReferences();
+    SetupPlayerReferences(false);
 }
 
 void PlayerCorrectiveBlends::ToggleHeadCorrection(bool enabled) {
     headCorrectionEnabled = enabled;
-    SetupPlayerReferences();
+    SetupPlayerReferences(false);
 }
 
-void PlayerCorrectiveBlends::SetupPlayerReferences() {
+void PlayerCorrectiveBlends::SetupPlayerReferences(bool editorMode) {
     if (!playerReferences) {
         playerReferences = GetComponent<PlayerReferences>();
     }
-    if (!playerReferences || !correctivesEnabled) {
+    if (!playerReferences) {
         return;
     }
+    if (editorMode && !IsPlayerReferencesValid()) {
+        playerReferences->PopulateDicts();
+    }
+    if (correctivesEnabled) {
+        SetupPlayerCorrectives();
+    }
+    if (headCorrectionEnabled) {
+        SetupHeadCorrection();
+    }
+}
+
+void PlayerCorrectiveBlends::SetupPlayerCorrectives() {
     for (PlayerCorrective& corrective : playerCorrectives) {
-        if (corrective.IsSetup()) {
+        if (corrective.axisJointType != eJointType::joint_Unknown) {
             corrective.axisJoint = playerReferences->GetJointTransform(corrective.axisJointType);
-            corrective.correctiveJoint = playerReferences->GetJointTransform(corrective.correctiveJointType);
-            if (!corrective.defaultRotationSet) {
-                corrective.SetDefaultRotation();
-            }
+        }
+        if (corrective.correctiveJointType == eJointType::joint_Unknown) {
+            continue;
+        }
+        corrective.correctiveJoint = playerReferences->GetJointTransform(corrective.correctiveJointType);
+        // The pose at set-up is the rest pose; without an axis there is no rest angle to take.
+        if (!corrective.defaultRotationSet && corrective.axisJoint) {
+            corrective.SetDefaultRotation();
         }
     }
 }
 
+void PlayerCorrectiveBlends::SetupHeadCorrection() {
+    neckOneTransform = playerReferences->GetJointTransform(eJointType::joint_Neck);
+    neckTwoTransform = playerReferences->GetJointTransform(eJointType::joint_Neck2);
+    headTransform = playerReferences->GetJointTransform(eJointType::joint_Head);
+}
+
+bool PlayerCorrectiveBlends::IsPlayerReferencesValid() const {
+    return playerReferences && !playerReferences->GetPlayerJointsDict().empty();
+}
+
 bool PlayerCorrectiveBlends::IsSetup() const {
-    return (correctivesEnabled || headCorrectionEnabled) && playerReferences &&
+    return (correctivesEnabled || headCorrectionEnabled) && IsPlayerReferencesValid() &&
            std::ranges::all_of(playerCorrectives,
                                [](const PlayerCorrective& each) { return each.axisJoint && each.correctiveJoint; });
 }
@@ -101,15 +149,18 @@ void PlayerCorrectiveBlends::OnUpdate() {
     }
     const eLODType lod = playerReferences->GetCurrentLODType();
     for (PlayerCorrective& corrective : playerCorrectives) {
-        if (corrective.axisJoint && corrective.correctiveJoint && std::ranges::count(corrective.lodTypes, lod) > 0) {
+        if (corrective.axisJoint && corrective.correctiveJoint && corrective.IsLodTypeActive(lod)) {
             corrective.UpdateCorrectiveValues();
             WriteWeight(corrective);
         }
     }
 }
 
-void PlayerCorrectiveBlends::WriteWeight(const PlayerCorrective& corrective) const {
+void PlayerCorrectiveBlends::WriteWeight(PlayerCorrective& corrective) const {
     for (const ePlayerRendererType type : corrective.playerRendererTypes) {
+        if (type == ePlayerRendererType::Unknown) {
+            continue;
+        }
         if (const PlayerRenderer* part = playerReferences->FindPlayerRenderer(type)) {
             part->SetBlendShapeWeight(engine::ToInt(corrective.correctiveBlendType),
                                       static_cast<float>(corrective.GetBlendShapeValue()));
@@ -125,9 +176,12 @@ void PlayerCorrectiveBlends::OnLateUpdate() {
 }
 
 void PlayerCorrectiveBlends::ApplyHeadCorrection() const {
-    engine::Node& neckOne = *playerReferences->GetJointTransform(eJointType::joint_Neck);
-    engine::Node& neckTwo = *playerReferences->GetJointTransform(eJointType::joint_Neck2);
-    engine::Node& head = *playerReferences->GetJointTransform(eJointType::joint_Head);
+    if (!neckOneTransform || !neckTwoTransform || !headTransform) {
+        return;
+    }
+    engine::Node& neckOne = *neckOneTransform;
+    engine::Node& neckTwo = *neckTwoTransform;
+    engine::Node& head = *headTransform;
     const engine::Vec3 lower = GetNormalizedRotation(neckOne.LocalEulerAngles());
     const engine::Vec3 upper = GetNormalizedRotation(neckTwo.LocalEulerAngles());
     const engine::Vec3 sum =
@@ -145,19 +199,35 @@ engine::Vec3 PlayerCorrectiveBlends::GetNormalizedRotation(engine::Vec3 degrees)
 }
 
 void PlayerCorrectiveBlends::SetDefaultRotationValues() {
+    if (!IsPlayerReferencesValid()) {
+        SetupPlayerReferences(true);
+    }
+    if (!playerReferences) {
+        return;
+    }
     for (PlayerCorrective& corrective : playerCorrectives) {
-        corrective.defaultRotationSet = false;
-        corrective.defaultAngleFromAxis = 0.0f;
+        if (corrective.correctiveJointType != eJointType::joint_Unknown) {
+            if (corrective.axisJointType != eJointType::joint_Unknown) {
+                corrective.axisJoint = playerReferences->GetJointTransform(corrective.axisJointType);
+            }
+            corrective.correctiveJoint = playerReferences->GetJointTransform(corrective.correctiveJointType);
+            if (corrective.axisJoint) {
+                corrective.SetDefaultRotation();
+                continue;
+            }
+        }
         corrective.defaultCorrectiveJointRotation = engine::kNoRotation;
         corrective.defaultCorrectiveJointLocalRotation = engine::kNoRotation;
+        corrective.defaultRotationSet = false;
+        corrective.defaultAngleFromAxis = 0.0f;
     }
-    const bool wasEnabled = std::exchange(correctivesEnabled, true);
-    SetupPlayerReferences();
-    correctivesEnabled = wasEnabled;
 }
 
-void PlayerCorrectiveBlends::UpdateBlendShapes() const {
-    for (const PlayerCorrective& corrective : playerCorrectives) {
+void PlayerCorrectiveBlends::UpdateBlendShapes() {
+    if (!playerReferences) {
+        return;
+    }
+    for (PlayerCorrective& corrective : playerCorrectives) {
         if (corrective.correctiveJointType != eJointType::joint_Unknown) {
             WriteWeight(corrective);
         }
@@ -168,8 +238,14 @@ void PlayerCorrectiveBlends::Dispose() {
     correctivesEnabled = false;
     headCorrectionEnabled = false;
     headCorrectionLodTypes.clear();
-    playerCorrectives.clear();
     playerReferences = nullptr;
+    neckOneTransform = nullptr;
+    neckTwoTransform = nullptr;
+    headTransform = nullptr;
+    for (PlayerCorrective& corrective : playerCorrectives) {
+        corrective.Dispose();
+    }
+    playerCorrectives.clear();
 }
 
 }  // namespace game

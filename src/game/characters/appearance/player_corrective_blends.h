@@ -24,11 +24,18 @@ struct PlayerCorrective {
     engine::Vec3 GetCorrectiveJointDirection() const { return correctiveJoint->Rotation() * correctiveAxis; }
     engine::Vec3 GetCorrectiveJointDefaultDirection() const { return defaultCorrectiveJointRotation * correctiveAxis; }
     engine::Vec3 GetCorrectiveJointDefaultLocalDirection() const;
+    // The frames drawn beside each axis when authoring.
+    engine::Vec3 secondaryAxis() const { return {axis.y, axis.z, axis.x}; }
+    engine::Vec3 crossAxis() const { return engine::Cross(axis, secondaryAxis()); }
+    engine::Vec3 correctiveSecondaryAxis() const { return {correctiveAxis.y, correctiveAxis.z, correctiveAxis.x}; }
+    engine::Vec3 correctiveCrossAxis() const { return engine::Cross(correctiveAxis, correctiveSecondaryAxis()); }
     /// Takes the present pose as the rest pose.
     void SetDefaultRotation();
+    bool IsLodTypeActive(eLODType lod) const;
     void UpdateCorrectiveValues();
-    /// 0 to 100.
-    int GetBlendShapeValue() const;
+    /// 0 to 100; also kept as the last weight.
+    int GetBlendShapeValue();
+    void Dispose();
 
     engine::Ref<engine::Node> axisJoint;
     /// The joint that the axis is found on.
@@ -46,8 +53,12 @@ struct PlayerCorrective {
     engine::Vec3 correctiveAxis = engine::kUp;
     /// Degrees between the two axes at rest.
     float defaultAngleFromAxis = 0.0f;
+    /// Degrees between them now.
+    float currentAngleFromAxis = 0.0f;
     /// 0 at rest, 1 when the axes align.
     float currentAngleToAxisPercentage = 0.0f;
+    /// The last weight given.
+    int currentBlendShapeValue = 0;
     /// The share of the turn at which the shape's weight starts to rise.
     float thresholdStartPercentage = 0.0f;
     /// The share at which it is full.
@@ -72,17 +83,21 @@ public:
 
     // For authoring.
     void SetDefaultRotationValues();
-    void UpdateBlendShapes() const;
+    void UpdateBlendShapes();
 
-    void OnStart() override { SetupPlayerReferences(); }
+    void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
 private:
     ENGINE_DESCRIBED(PlayerCorrectiveBlends);
 
-    void SetupPlayerReferences();
-    void WriteWeight(const PlayerCorrective& corrective) const;
+    /// While authoring, the model's index may not have been filled yet.
+    void SetupPlayerReferences(bool editorMode);
+    void SetupPlayerCorrectives();
+    void SetupHeadCorrection();
+    bool IsPlayerReferencesValid() const;
+    void WriteWeight(PlayerCorrective& corrective) const;
 
     engine::Ref<PlayerReferences> playerReferences;
     std::vector<PlayerCorrective> playerCorrectives;
@@ -93,6 +108,9 @@ private:
     std::vector<eLODType> headCorrectionLodTypes;
     /// The factor on the gathered turn about each axis.
     engine::Vec3 headCorrectionAxisWeights{1.0f};
+    engine::Ref<engine::Node> neckOneTransform;
+    engine::Ref<engine::Node> neckTwoTransform;
+    engine::Ref<engine::Node> headTransform;
 };
 
 }  // namespace game
