@@ -39,6 +39,14 @@ const int kFairCallSideAnimHash = ParameterName("umpire_fair_right");
 /// He looks at the ball's place on the field, at his own eye level.
 constexpr float kLookHeight = 1.6f;
 
+/// What the field umpires' uniform replaces on the umpire material.
+constexpr eMaterialPropertyType kFieldUniformProperties[] = {
+    eMaterialPropertyType::_MainTex, eMaterialPropertyType::_BumpMap, eMaterialPropertyType::_SpecGlossMap,
+    eMaterialPropertyType::_OcclusionMap};
+/// What the head's skin tone replaces on the skin that the umpire's model shows.
+constexpr eMaterialPropertyType kSkinProperties[] = {eMaterialPropertyType::_MainTex, eMaterialPropertyType::_BumpMap,
+                                                     eMaterialPropertyType::_Packed};
+
 }  // namespace
 
 UmpAnimHelper::AnimType UmpireCallExt::GetAnim(eUmpireCall call) {
@@ -81,7 +89,7 @@ void Umpire::Init(IExecute& executer, eUmpirePosition umpirePosition) {
     SubscribeAnimationEvents();
     Reset();
     if (umpirePosition != eUmpirePosition::HomePlate) {
-        WearTextures(ePlayerMaterialType::Umpire, umpireFieldTextureGroup);
+        WearTextures(ePlayerMaterialType::Umpire, umpireFieldTextureGroup, kFieldUniformProperties);
     }
     SetCharacterSetupState(eCharacterSetupState::Initialized);
     const int headId = PartRules::DetermineGenericHeadId(PartRules::GetRandomSkinTone());
@@ -100,12 +108,16 @@ void Umpire::RemoveUnusedPlayerRenderers() {
     });
 }
 
-void Umpire::WearTextures(ePlayerMaterialType slot, const PlayerTextureGroup& textures) {
+void Umpire::WearTextures(ePlayerMaterialType slot, const PlayerTextureGroup& textures,
+                          std::span<const eMaterialPropertyType> properties) {
     for (const auto& part : umpirePlayerRenderers) {
-        for (const PlayerTexture& texture : textures.playerTextures) {
-            if (const auto material = part->GetMaterial(slot)) {
-                material->SetTexture(PlayerAssetManager::GetShaderPropertyId(texture.materialPropertyType),
-                                     texture.texture);
+        const auto material = part->GetMaterial(slot);
+        if (!material) {
+            continue;
+        }
+        for (const eMaterialPropertyType property : properties) {
+            if (const PlayerTexture* texture = textures.GetPlayerTextureForMaterialPropertyType(property)) {
+                material->SetTexture(PlayerAssetManager::GetShaderPropertyId(property), texture->texture);
             }
         }
     }
@@ -117,7 +129,7 @@ void Umpire::UpdateHead(const std::shared_ptr<VexaPlayerHeads>& headInfo) {
     } else if (const PlayerTextureGroup* skin =
                    headInfo->playerHeadReferences->GetPlayerTextureGroup(ePlayerTextureGroupType::SkinTone);
                skin != nullptr && headInfo->head) {
-        WearTextures(ePlayerMaterialType::Unknown, *skin);
+        WearTextures(ePlayerMaterialType::Unknown, *skin, kSkinProperties);
     }
     SetCharacterSetupState(eCharacterSetupState::Complete);
 }

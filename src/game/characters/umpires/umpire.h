@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/characters/figures/character.h"
@@ -73,7 +74,8 @@ private:
 
     void UseMobileMaterials();
     void RemoveUnusedPlayerRenderers();
-    void WearTextures(ePlayerMaterialType slot, const PlayerTextureGroup& textures);
+    void WearTextures(ePlayerMaterialType slot, const PlayerTextureGroup& textures,
+                      std::span<const eMaterialPropertyType> properties);
     void UpdateHead(const std::shared_ptr<VexaPlayerHeads>& headInfo);
     void UpdateVisibility(CameraMode cameraMode);
     void UpdateAvoid();
