@@ -257,6 +257,7 @@ TEST_F(Umpires, AnUmpireGetsAwayFromTheNearestFielderOnlyWhileTheFieldingIsShown
     Ball().Hit(38.0f * engine::Vec3(0.99f, -0.08f, 0.1f), engine::kZero, eHitType::FastGroundBall, HitQuality::Good);
     Model().CurrentBatter()->RunToNextBase();
     RunUntil([&] { return Presentation::CurrentShot() == CameraMode::Fielding; }, "the fielding view", 60 * 3);
+    EXPECT_TRUE(IsDrawn(At(eUmpirePosition::HomePlate))) << "hidden only from the batting view";
     third.ClearFielderToAvoid();
     place({1.8f, 1.0f, 3.5f});
     RunFrames(1);
