@@ -275,6 +275,14 @@ TEST_F(Umpires, AnUmpireGetsAwayFromTheNearestFielderOnlyWhileTheFieldingIsShown
     EXPECT_FALSE(third.FielderToAvoid);
 }
 
+TEST_F(Umpires, TaggingTheJointsOfAModelWithoutItsSkeletonRootTagsNothing) {
+    RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
+    Umpire& first = At(eUmpirePosition::FirstBase);
+    first.GetNode().FindDescendant("joint_Char")->SetName("joint_Unnamed");
+    ExpectError("no joint_Char");
+    first.IdentifyJoints();
+}
+
 TEST_F(Umpires, AStrikeoutIsCalledOutByThePlateUmpire) {
     RunUntil([&] { return Model().Vozazezi() && Ball().IsPitched(); }, "a pitch", 60 * 30);
     RecordCalls(Model().OnOut);

@@ -202,7 +202,12 @@ void Umpire::OnNetworkInstantiate() {
 }
 
 void Umpire::IdentifyJoints() {
-    std::vector<engine::Node*> nodes = {GetNode().FindDescendant("joint_Char")};
+    engine::Node* root = GetNode().FindDescendant("joint_Char");
+    if (root == nullptr) {
+        framework::Log::Error("The umpire's model has no joint_Char, so no joint was tagged.");
+        return;
+    }
+    std::vector<engine::Node*> nodes = {root};
     utils::Utilities::CallOnChildGOs(*nodes.front(), [&](engine::Node& node) { nodes.push_back(&node); });
     playerJointsList = DetermineJointTransforms(nodes);
     std::vector<std::string> missing;
