@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -18,6 +19,17 @@ class HitRange {
     ENGINE_DESCRIBED(HitRange);
 
 public:
+    HitRange() = default;
+    HitRange(float speedLowerBound, float speedUpperBound, float verticalAngleLowerBound, float verticalAngleUpperBound,
+             float probability, bool useBatterPower, bool backspin)
+        : _speedLowerBound(speedLowerBound),
+          _speedUpperBound(speedUpperBound),
+          _verticalAngleLowerBound(verticalAngleLowerBound),
+          _verticalAngleUpperBound(verticalAngleUpperBound),
+          _backspin(backspin),
+          _useBatterPower(useBatterPower),
+          _probability(probability) {}
+
     float SpeedLowerBound() const { return _speedLowerBound; }
     float SpeedUpperBound() const { return _speedUpperBound; }
     float VerticalAngleLowerBound() const { return _verticalAngleLowerBound; }
@@ -48,6 +60,10 @@ class HitTypeConstants {
     ENGINE_DESCRIBED(HitTypeConstants);
 
 public:
+    HitTypeConstants() = default;
+    HitTypeConstants(std::vector<HitRange> hitRanges, float totalWeight)
+        : _hitRanges(std::move(hitRanges)), _totalWeight(totalWeight) {}
+
     const std::vector<HitRange>& HitRanges() const { return _hitRanges; }
     float TotalWeight() const { return _totalWeight; }
 
@@ -83,16 +99,28 @@ public:
     float ContactQualityFactorBad() const { return _contactQualityFactorBad; }
     float ContactQualityFactorOkay() const { return _contactQualityFactorOkay; }
     float ContactQualityFactorGood() const { return _contactQualityFactorGood; }
+    float BadContactPowerRangeMaxFactor() const { return _badContactPowerRangeMaxFactor; }
+    float OkayContactPowerRangeMinFactorOfMax() const { return _okayContactPowerRangeMinFactorOfMax; }
     float GoodContactPowerRangeMinFactorOfMax() const { return _goodContactPowerRangeMinFactorOfMax; }
     /// From the slow ground ball to the pop-up.
     const std::vector<game::HitTypeConstants>& HitTypeConstants() const { return _hitTypeConstants; }
+    void SetHitTypeConstants(std::vector<game::HitTypeConstants> value) { _hitTypeConstants = std::move(value); }
     const game::BuntConstants& BuntConstants() const { return _buntConstants; }
     const game::SwingConstants& SwingConstants() const { return _swingConstants; }
     bool UseDerbyBattingMechanics() const { return _useDerbyBattingMechanics; }
 
     float GoodContactControllerPulseLength() const { return _goodContactControllerPulseLength; }
+    float MediumContactControllerPulseLength() const { return _mediumContactControllerPulseLength; }
+    float BadContactControllerPulseLength() const { return _badContactControllerPulseLength; }
+    float ControllerPulseIntensity() const { return _controllerPulseIntensity; }
     float DerbyBattingInterpolatedFPS() const { return _derbyBattingInterpolatedFPS; }
     bool DerbyBattingDrawDebug() const { return _derbyBattingDrawDebug; }
+    float DerbyBattingHitReflectionVsPerpendicularSlider() const {
+        return _derbyBattingHitReflectionVsPerpendicularSlider;
+    }
+    float DerbyBattingOkHitBoostModifier() const { return _derbyBattingOkHitBoostModifier; }
+    float DerbyBattingMaxHitSpeedMPH() const { return _derbyBattingMaxHitSpeedMPH; }
+    float DerbyBattingGoodHitBoostModifier() const { return _derbyBattingGoodHitBoostModifier; }
     eAiDifficulty DerbyBattingAIDifficulty() const { return _derbyBattingAIDifficulty; }
 
     /// A bunt answers with the slow ground ball's; anything that is not a hit type with null.
