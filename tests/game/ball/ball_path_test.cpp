@@ -32,6 +32,7 @@
 #include "game/ball/ball_constants.h"
 #include "game/ball/field/fence_simple_collision_detection.h"
 #include "game/ball/field/foul_detector.h"
+#include "game/ball/hit/hit_records.h"
 #include "game/ball/trajectory/dynamic_ballistic_trajectory.h"
 #include "game/ball/trajectory/rolling_trajectory.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
@@ -122,6 +123,33 @@ TEST_F(BallPathTest, FlyBallsCarryAndHangAsOnARealField) {
 
     const VozazeziTrajectory routine = Fly(85.0f, 38.0f, kToCentreField);
     EXPECT_NEAR(GroundDistanceOf(routine.GetPosition(routine.FirstBounceTime())), 92.0f, 10.0f);
+}
+
+// The derby books a hit at the straight distance from the bat to its first bounce, in feet, cut (never rounded) to a
+// tenth; a hit booked with a distance of its own keeps that one.
+TEST_F(BallPathTest, AHitIsMeasuredInFeetToItsFirstBounceAndCutToATenth) {
+    constexpr float kFeetPerMetre = 3.2808399f;
+    bool someWouldRoundUp = false;
+    std::shared_ptr<const VozazeziTrajectory> path;
+    for (float mph = 80.0f; mph <= 100.0f; mph += 1.7f) {
+        path = std::make_shared<const VozazeziTrajectory>(Fly(mph, 30.0f, kToCentreField));
+        const float feet =
+            engine::Distance(path->GetPosition(path->FirstBounceTime()), path->GetStartPosition()) * kFeetPerMetre;
+        SCOPED_TRACE(testing::Message() << mph << " mph flies " << feet << " feet");
+        DerbyHitInfoData hit;
+        hit.SetVozazeziTrajectory(path);
+        EXPECT_EQ(hit.VozazeziTrajectory(), path);
+        EXPECT_LE(hit.distance, feet);
+        EXPECT_GT(hit.distance, feet - 0.1f);
+        EXPECT_NEAR(hit.distance * 10.0f, std::round(hit.distance * 10.0f), 1e-3f);
+        someWouldRoundUp |= feet * 10.0f - std::floor(feet * 10.0f) >= 0.5f;
+    }
+    EXPECT_TRUE(someWouldRoundUp);
+
+    const DerbyHitInfoData booked(HitResult::HomeRun, path, 412.0f);
+    EXPECT_EQ(booked.distance, 412.0f);
+    EXPECT_EQ(booked.VozazeziTrajectory(), path);
+    EXPECT_EQ(booked.hitResult, HitResult::HomeRun);
 }
 
 TEST_F(BallPathTest, AStillBallRestsWhereItIsAndSegmentsMeetWithoutGaps) {
