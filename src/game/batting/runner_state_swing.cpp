@@ -2,9 +2,11 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/core/global.h"
+#include "engine/core/host.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/ball/hit/hit_records.h"
 #include "game/ball/pitch/ball_controller.h"
+#include "game/ball/types/bat_constants.h"
 #include "game/batting/batting_difficulty.h"
 #include "game/batting/debug_info.h"
 #include "game/batting/pitching/ai_pitch_data.h"
@@ -26,6 +28,14 @@ struct SwingTimerEvents {
     engine::Event<> began;
     engine::Event<> ended;
 };
+
+/// The bat's tuning can ask to stop in the debugger as a swing starts or meets the ball. Without a debugger attached
+/// the break would end the game, so it waits for one.
+void BreakIntoDebuggerIf(bool wanted) {
+    if (wanted && engine::IsDebuggerAttached()) {
+        engine::BreakIntoDebugger();
+    }
+}
 
 }  // namespace
 
@@ -58,6 +68,7 @@ bool RunnerStateSwing::In() {
                             : OffAnimHelper::AnimType::SwingStateFromIdle);
     }
     _batSimulation->InitializeSwing();
+    BreakIntoDebuggerIf(Match().BatConstants()->PauseOnSwing());
     batter.StatusFlags().SetFlag(Runner::eStatusFlags::Swinging);
     Record(batter.IsBunting() ? PlayReplay::PlayerActionType::Bunt : PlayReplay::PlayerActionType::Swing);
     _batLogic.Add(SimulationManager::Instance()->OnBatLogic, this, &RunnerStateSwing::BatLogic);
@@ -99,6 +110,7 @@ void RunnerStateSwing::StepSimulation() {
     bool ballHit = false;
     const auto record = DebugInfo::Instance().BattingInfo().BatHitInfo;
     const SwingErrorMarginInfo margin = _batSimulation->UpdateSimulation(batter.BattingRightHanded(), *record, ballHit);
+    BreakIntoDebuggerIf(ballHit && Match().BatConstants()->PauseOnBallHit());
     if (ballHit && batter.IsBunting()) {
         batter.SetBuntHitAnimTrigger();
     } else if (!ballHit && !_checkEarlyOrLate && (margin.swingWasEarly || margin.swingWasInside)) {
