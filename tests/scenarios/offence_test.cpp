@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -855,6 +856,54 @@ TEST_F(OffenceTest, APitchThatHitsASwingingBatterIsAStrikeAndATipWithTwoStrikesI
     AwaitNextPlay();
     EXPECT_EQ(outs, std::vector{eOutType::StrikeOut});
 }
+
+/// A caught pitch that decides the at-bat: what it decides is booked before the call is announced, and a swing that
+/// registers only after the catch changes nothing that was called.
+struct DecidingPitch {
+    const char* name;
+    int balls;
+    int strikes;
+    bool throwBalls;
+    std::vector<std::string> heard;
+};
+
+class CaughtDecidingPitch : public OffenceTest, public testing::WithParamInterface<DecidingPitch> {};
+
+TEST_P(CaughtDecidingPitch, IsBookedBeforeItIsAnnouncedAndCalledOnceThoughTheBatterSwingsAfterTheCatch) {
+    const DecidingPitch& pitch = GetParam();
+    Model().SetAlwaysThrowBalls(pitch.throwBalls);
+    Model().SetAlwaysThrowStrikes(!pitch.throwBalls);
+    Count().SetBalls(pitch.balls);
+    Count().SetStrikes(pitch.strikes);
+    std::vector<std::string> heard;
+    bool caught = false;
+    Model().OnOffenseEvent.Add(this, [&](eOffenseEvent event, Runner*, int) {
+        heard.emplace_back(event == eOffenseEvent::Walk ? "walk" : "another offence");
+    });
+    Model().OnOut.Add(this, [&](Runner*, eOutType type, int) {
+        heard.emplace_back(type == eOutType::StrikeOut ? "strike out" : "another out");
+    });
+    Model().OnPitchResult.Add(this, [&](PlayResult result) {
+        heard.emplace_back(result == PlayResult::Strike ? "strike" : result == PlayResult::Ball ? "ball" : "other");
+    });
+    Model().OnPitchCaught.Add(this, [&] { caught = true; });
+
+    // The man struck out is no longer the batter once the call is made.
+    const engine::Ref<Runner> batter = Model().CurrentBatter();
+    RunUntil([&] { return caught; }, "the catch");
+    ASSERT_NE(batter, nullptr);
+    batter->SetSwung(true);
+    AwaitNextPlay();
+    Model().SetAlwaysThrowBalls(false);
+    Model().SetAlwaysThrowStrikes(false);
+    EXPECT_EQ(heard, pitch.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullCounts, CaughtDecidingPitch,
+                         testing::Values(DecidingPitch{"TheFourthBall", 3, 0, true, {"walk", "ball"}},
+                                         DecidingPitch{"TheThirdStrike", 0, 2, false, {"strike out", "strike"}},
+                                         DecidingPitch{"AnOrdinaryBall", 1, 0, true, {"ball"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OffenceTest, ADeadBallSendsRunnersBackOrTwoBasesOn) {
     Walk(2);
