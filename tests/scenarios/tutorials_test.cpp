@@ -315,6 +315,27 @@ TEST_F(SweetSpotPractice, CountsAGoodSwingAndNotAGoodBunt) {
     WaitForTheEndOfThePractice();
 }
 
+// A pitch taken during the practice is still called, but neither counts in the at-bat nor reaches the count display.
+TEST_F(SweetSpotPractice, APitchTakenIsCalledButNeitherCountedNorShown) {
+    BallGameModel& model = *BallGameModel::Instance();
+    RunUntil([&] { return model.PlayActive() && !model.WasBallPitched(); }, "a play before its pitch",
+             60 * probe::kFramesPerSecond);
+    const AtBat& count = *model.CurrentAtBat();
+    const int balls = count.Balls();
+    const int strikes = count.Strikes();
+    int calls = 0;
+    int shown = 0;
+    engine::Trackable listener;
+    model.OnPitchResult.Add(&listener, [&calls](PlayResult) { ++calls; });
+    model.OnStrikeCountChanged.Add(&listener, [&shown](eStrikeCountChange, bool, const PitchData*) { ++shown; });
+    RunUntil([&] { return calls > 0; }, "the call", 60 * probe::kFramesPerSecond);
+    EXPECT_TRUE(Practising());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(count.Balls(), balls);
+    EXPECT_EQ(count.Strikes(), strikes);
+}
+
 // In the derby the panel hears each swing's result.
 TEST_F(SweetSpotPractice, CountsTheDerbysSwingsOfGoodContactOnly) {
     DerbyHitInfoData okay;
