@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "game/boot/boot_manager.h"
+#include "game/characters/appearance/vozazezi_bat_drop.h"
+#include "game/data/players/positions.h"
+#include "game/fielding/base.h"
+#include "game/fielding/fielder.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/game_setup.h"
@@ -24,13 +29,15 @@ struct LeftBehind {
     bool anyDispatcher = true;
     bool anySimulationObject = true;
     bool anyLineupCard = true;
+    bool anyCountOrScore = true;
+    bool anyFigureOrFieldObject = true;
     int inning = -1;
     int outs = -1;
 };
 
 /// A match left while a play reset is making its figures lets that reset finish before it goes to pieces, and then
-/// leaves nothing of the match behind it: no figures, dispatchers or collections, the counts back at the start and
-/// the set-up without its lineup cards.
+/// leaves nothing of the match behind it: no figures, bases or dropped bat, no dispatchers or collections, the counts
+/// back at the start and the set-up without its lineup cards.
 TEST_F(MatchTeardown, LeftDuringAResetWaitsForItThenTakesTheWholeMatchApart) {
     BallGameModel& model = probe::EnterFullMatch(*this, {.innings = 9});
     int resets = 0;
@@ -40,6 +47,9 @@ TEST_F(MatchTeardown, LeftDuringAResetWaitsForItThenTakesTheWholeMatchApart) {
 
     int animationResets = 0;
     model.OnAnimationReset.Add(this, [&animationResets] { ++animationResets; });
+    engine::Ref<Fielder> catcher;
+    engine::Ref<Base> homePlate;
+    engine::Ref<VozazeziBatDrop> droppedBat;
     LeftBehind left;
     model.OnUnsetupCompleted.Add(this, [&] {
         left = {.reported = true,
@@ -50,6 +60,8 @@ TEST_F(MatchTeardown, LeftDuringAResetWaitsForItThenTakesTheWholeMatchApart) {
                 .anySimulationObject = !model.SimulationObjects().empty(),
                 .anyLineupCard = GameSetup::Current().GetLineupCard(TeamSide::Home) != nullptr ||
                                  GameSetup::Current().GetLineupCard(TeamSide::Away) != nullptr,
+                .anyCountOrScore = model.Score() || model.CurrentAtBat(),
+                .anyFigureOrFieldObject = catcher || homePlate || droppedBat,
                 .inning = model.Inning(),
                 .outs = model.Outs()};
     });
@@ -57,6 +69,10 @@ TEST_F(MatchTeardown, LeftDuringAResetWaitsForItThenTakesTheWholeMatchApart) {
     model.SetGameInProgressForceEndPlay(true);
     RunUntil([&] { return model.State() == eBallGameState::Reset; }, "the reset after the play",
              60 * probe::kFramesPerSecond);
+    catcher = model.GetFielder(eDefensePosition::ke_Catcher);
+    homePlate = model.Bases().front();
+    droppedBat = model.DroppedBat();
+    ASSERT_TRUE(catcher && homePlate && droppedBat);
     BootManager::GameFlow()->RequestContextTransition(eGameFlowContext::eTileMainMenuContext, {},
                                                       framework::Device::LocalPadDevice1);
     // The teardown may set its state in the very frame it begins, so the state is taken each frame before it.
@@ -84,6 +100,8 @@ TEST_F(MatchTeardown, LeftDuringAResetWaitsForItThenTakesTheWholeMatchApart) {
     EXPECT_FALSE(left.anyDispatcher);
     EXPECT_FALSE(left.anySimulationObject);
     EXPECT_FALSE(left.anyLineupCard);
+    EXPECT_FALSE(left.anyCountOrScore);
+    EXPECT_FALSE(left.anyFigureOrFieldObject) << "reported before the figure factory had destroyed them";
     EXPECT_EQ(left.inning, 0);
     EXPECT_EQ(left.outs, 0);
     OnFrameRun.Clear();
