@@ -196,6 +196,30 @@ TEST_F(CameraManagerTest, SideCamerasTakeTurnsAndEitherCanBeSwitchedOffInEitherT
     }
 }
 
+// The streamed byte keeps the shot in its six high bits, so that no shot at all reads as all six set.
+TEST_F(CameraManagerTest, TheStreamedByteCarriesTheShotAboveTheTwoSidePictures) {
+    struct Case {
+        CameraMode mode;
+        bool sidesOn;
+        std::uint8_t byte;
+    };
+    const Case cases[] = {
+        {CameraMode::Scoreboard, true, 0x0B},
+        {CameraMode::Scoreboard, false, 0x08},
+        {CameraMode::None, false, 0xFC},
+        {CameraMode::None, true, 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.mode));
+        Cameras().GetMainCamera()->SetCurrentMode(c.mode);
+        Cameras().SetSideCameraActive(eThrowLocation::ke_FirstBase, c.sidesOn);
+        Cameras().SetSideCameraActive(eThrowLocation::ke_ThirdBase, c.sidesOn);
+        BinaryWriter writer;
+        Cameras().SerializeNetworkView(writer);
+        EXPECT_EQ(writer.Bytes(), (std::vector<std::uint8_t>{c.byte}));
+    }
+}
+
 /// The peer has already chosen the moment: its delay holds on any change of view, and its request for the configured
 /// delay takes this side's delay between batting and fielding, or waits for the tick after the one that starts it.
 TEST_F(CameraManagerTest, ThePeersRequestsWaitAsItAsksAndAConfiguredDelayElsewhereWaitsOneTick) {
