@@ -19,6 +19,8 @@
 #include "engine/core/math.h"
 #include "engine/core/text/unicode.h"
 #include "engine/input/key.h"
+#include "engine/net/network_view.h"
+#include "engine/net/remote_argument.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -223,6 +225,42 @@ TEST_F(HudOfAMatch, AgreesWithTheMatchAfterEveryPlayThroughAHomeRunAPitchingChan
     EXPECT_EQ(halves, halvesBegun) << "every half inning after the first starts with a reset";
     EXPECT_GT(checked, 10);
     EXPECT_GT(staminaChanges, 10) << "the pitchers' stamina hardly moved from one reset to the next";
+}
+
+// On the watching device the score panel follows the calls that the playing device's HUD sends on the cameras'
+// channel; a call with a value that the playing side could not have sent is dropped.
+TEST_F(HudOfAMatch, ThePeersScorePanelCallsReachThePanelByNameAndImpossibleOnesAreDropped) {
+    probe::EnterFullMatch(*this, {.innings = 1});
+    RunUntil([] { return engine::FindComponent<HUDScorePanelView>() != nullptr; }, "the HUD");
+    const HUDView& hud = *UIScreenFactory::HUDMenuViewInstance();
+    engine::NetworkView& channel = *CameraManager::Instance()->GetComponent<engine::NetworkView>();
+    const auto receive = [&channel](std::string_view name, const engine::RemoteArguments& arguments) {
+        channel.Receive(name, arguments);
+    };
+
+    receive("RPC_HUDView_SetBatterBallScore", engine::MakeRemoteArguments(3));
+    receive("RPC_HUDView_SetBatterStrikeScore", engine::MakeRemoteArguments(2));
+    receive("RPC_HUDView_SetOutCount", engine::MakeRemoteArguments(1));
+    receive("RPC_HUDView_SetInningCount", engine::MakeRemoteArguments(7, true));
+    receive("RPC_HUDView_SetTeamRunScore", engine::MakeRemoteArguments(11, true));
+    receive("RPC_HUDView_SetTeamRunScore", engine::MakeRemoteArguments(4, false));
+    receive("RPC_HUDView_SetPitchSpeed",
+            engine::MakeRemoteArguments(91.5f, engine::ToInt(UILocalization::LocalizedMessage::MilesPerHour)));
+    const HUDScorePanelDataInformation& panel = hud.ScorePanelData();
+    EXPECT_EQ(panel.ballCounts, 3);
+    EXPECT_EQ(panel.strikeCounts, 2);
+    EXPECT_EQ(panel.outs, 1);
+    EXPECT_EQ(panel.inning, 7);
+    EXPECT_EQ(panel.homeTeamAtBat, ModelData::TrueFalseEmpty::True);
+    EXPECT_EQ(panel.homeTeam.score, 11);
+    EXPECT_EQ(panel.awayTeam.score, 4);
+    EXPECT_FLOAT_EQ(panel.pitchSpeed, 91.5f);
+
+    const eScorePanelState state = panel.currentState;
+    receive("RPC_HUDView_SetScorePanelState", engine::MakeRemoteArguments(999));
+    receive("RPC_HUDView_SetPitchSpeed", engine::MakeRemoteArguments(70.0f, -5));
+    EXPECT_EQ(hud.ScorePanelData().currentState, state);
+    EXPECT_FLOAT_EQ(hud.ScorePanelData().pitchSpeed, 91.5f);
 }
 
 // Outside the season modes the batter's card names last season and shows the stored figures alone: what he does in

@@ -15,12 +15,14 @@
 #include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/main_flow.h"
+#include "game/camera/camera_manager.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/injuries/team_player_injuries.h"
 #include "game/data/players/positions.h"
 #include "game/data/stats/player_stats.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
+#include "game/localization/ui_localization.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/ball_game_remote_calls.h"
 #include "game/match/lineup/lineup_card.h"
@@ -36,6 +38,8 @@
 #include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/screens/hud/hud_view.h"
 #include "probe/harness/bare_match.h"
 #include "probe/harness/menu_walk.h"
 #include "support/game/scenario_test.h"
@@ -262,6 +266,45 @@ TEST_F(PeerCalls, TheScoreAndThePitchersOfRecordFollowThePeersCallsByName) {
     EXPECT_EQ(model.LosePitcherId(), homePitcher);
     EXPECT_EQ(model.SavePitcherId(), awayPitcher);
     EXPECT_EQ(dropped.Names(), std::vector<std::string>());
+}
+
+// The HUD of the playing side mirrors itself on the cameras' channel. Every one of its calls is taken by its name and
+// its arguments as the HUD sends them, and with no HUD up, as between screens, each is let go and changes nothing.
+TEST_F(PeerCalls, EveryCallOfTheHudOnTheCamerasChannelIsTakenByNameAndWithoutAHudChangesNothing) {
+    probe::BareMatch match(*this, {});
+    BallGameModel& model = match.Model();
+    match.Start();
+    RunUntil([&] { return model.WasBallPitched(); }, "the first pitch");
+    ASSERT_EQ(UIScreenFactory::HUDMenuViewInstance(), nullptr);
+    engine::NetworkView& channel = *CameraManager::Instance()->GetComponent<engine::NetworkView>();
+    const int batter = model.GetCurrentBatterEntry()->PlayerId();
+    const int miles = engine::ToInt(UILocalization::LocalizedMessage::MilesPerHour);
+
+    const DroppedCalls dropped;
+    const std::string before = Books(model);
+    for (const SentCall& call : {
+             Call("RPC_HUDView_UpdateRunnerTrackers", batter),
+             Call("RPC_HUDView_SetScorePanelState", 1),
+             Call("RPC_HUDView_ToggleFocusedHudElements", true, false),
+             Call("RPC_HUDView_SetBatterBallScore", 2),
+             Call("RPC_HUDView_SetBatterStrikeScore", 1),
+             Call("RPC_HUDView_SetTeamRunScore", 5, true),
+             Call("RPC_HUDView_SetUpdaterTeamRunScore", 5, true, false),
+             Call("RPC_HUDView_SetUpdaterAllTeamRunScore"),
+             Call("RPC_HUDView_SetScorePanelVisibility", false),
+             Call("RPC_HUDView_SetInningCount", 3, false),
+             Call("RPC_HUDView_SetPitchSpeed", 88.0f, miles),
+             Call("RPC_HUDView_SetOutCount", 2),
+             Call("RPC_HUDView_SetScoreUpdaterVisibility", true, false),
+             Call("RPC_HUDView_SetGameEventMessage", 1, miles, miles, 4, 0.0f),
+             Call("RPC_HUDView_SetOnlineGameEventMessage", miles, engine::ToInt(TeamSide::Home)),
+             Call("RPC_HUDView_SetOnlineGameEventVisibility", true),
+             Call("RPC_HUDView_ResetFocusedFielder"),
+         }) {
+        channel.Receive(call.name, call.arguments);
+    }
+    EXPECT_EQ(dropped.Names(), std::vector<std::string>());
+    EXPECT_EQ(Books(model), before);
 }
 
 TEST_F(PeerCalls, WhatAPeerCouldNotHaveSentIsDroppedAndChangesNothing) {
