@@ -4,6 +4,7 @@
 #include "game/batting/types/batter_boxes.h"
 #include "game/fielding/shortcuts.h"
 #include "game/input/input_utils.h"
+#include "game/match/presentation.h"
 #include "game/match/setup/game_setup.h"
 #include "game/running/actions/runner_action.h"
 #include "game/running/runner.h"
@@ -55,8 +56,10 @@ void UserBatterController::StartOffer() {
     _batter->SetHoldBack(false);
     if (_swing.IsPressed()) {
         SetState(BattingState::Swinging);
+        Presentation::TellTutorialSwingStarted();
     } else if (_bunt.IsPressed()) {
         SetState(BattingState::Bunting);
+        Presentation::TellTutorialBuntStarted();
     }
 }
 

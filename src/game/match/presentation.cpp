@@ -294,6 +294,18 @@ void Presentation::TellTutorialPitcherMoved() {
     }
 }
 
+void Presentation::TellTutorialSwingStarted() {
+    if (g_show != nullptr) {
+        g_show->TellTutorialSwingStarted();
+    }
+}
+
+void Presentation::TellTutorialBuntStarted() {
+    if (g_show != nullptr) {
+        g_show->TellTutorialBuntStarted();
+    }
+}
+
 void Presentation::EndTutorialWithMatch() {
     if (g_show != nullptr) {
         g_show->EndTutorialWithMatch();

@@ -76,6 +76,8 @@ struct Presentation {
         virtual std::optional<float> TutorialSwingTiming() = 0;
         virtual void TellTutorialBallGot(const Fielder& fielder) = 0;
         virtual void TellTutorialPitcherMoved() = 0;
+        virtual void TellTutorialSwingStarted() = 0;
+        virtual void TellTutorialBuntStarted() = 0;
         virtual void EndTutorialWithMatch() = 0;
         virtual bool HasCamera() = 0;
         virtual void SetSideCameraActive(eThrowLocation side, bool active) = 0;
@@ -185,6 +187,9 @@ struct Presentation {
     static void TellTutorialBallGot(const Fielder& fielder);
     /// A person has walked his pitcher to the end of the rubber.
     static void TellTutorialPitcherMoved();
+    /// A person has started a swing, or squared to bunt.
+    static void TellTutorialSwingStarted();
+    static void TellTutorialBuntStarted();
     /// A tutorial ends with the match it was started in.
     static void EndTutorialWithMatch();
 

@@ -94,6 +94,8 @@ public:
     std::optional<float> TutorialSwingTiming() override;
     void TellTutorialBallGot(const Fielder& fielder) override;
     void TellTutorialPitcherMoved() override;
+    void TellTutorialSwingStarted() override;
+    void TellTutorialBuntStarted() override;
     void EndTutorialWithMatch() override;
     bool HasCamera() override;
     void SetSideCameraActive(eThrowLocation side, bool active) override;
@@ -368,6 +370,18 @@ void ScreenPresentation::TellTutorialBallGot(const Fielder& fielder) {
 void ScreenPresentation::TellTutorialPitcherMoved() {
     if (OnboardingManager::IsValid()) {
         OnboardingManager::Instance()->CompletePitchingInstruction(ePitchingInstruction::MovePitcher);
+    }
+}
+
+void ScreenPresentation::TellTutorialSwingStarted() {
+    if (OnboardingManager::IsValid()) {
+        OnboardingManager::Instance()->CompleteBattingInstruction(eBattingInstruction::Swing);
+    }
+}
+
+void ScreenPresentation::TellTutorialBuntStarted() {
+    if (OnboardingManager::IsValid()) {
+        OnboardingManager::Instance()->CompleteBattingInstruction(eBattingInstruction::Bunt);
     }
 }
 
