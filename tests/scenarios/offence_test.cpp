@@ -29,6 +29,7 @@
 #include "game/fielding/shortcuts.h"
 #include "game/fielding/types/catch_enums.h"
 #include "game/input/device_input_writer.h"
+#include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
@@ -439,6 +440,50 @@ TEST_F(PersonBats, ACheckedSwingAtABallIsABallFromTheKeysOrTheController) {
     AwaitNextPlay();
     EXPECT_EQ(Count().Balls(), 2);
     EXPECT_EQ(Count().Strikes(), 0);
+}
+
+// Past its first tenth of a second a swing can no longer be checked: letting go of the button changes nothing, the
+// batter has offered at the pitch and the bat comes round for the whole swing.
+TEST_F(PersonBats, ASwingLetGoOfAfterItsFirstTenthIsAnOfferAndGoesRound) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Runner& batter = *Model().CurrentBatter();
+    RunUntil([&] { return Ball().IsPitched(); }, "the release");
+    Hold(Key::Space);
+    RunUntil([&] { return batter.BattingState() == BattingState::Swinging; }, "the swing");
+    const float started = batter.BatterController()->StateStartTime();
+    RunSeconds(0.15f);
+    Hold(Key::Space, false);
+    RunFrames(3);
+    EXPECT_EQ(batter.BattingState(), BattingState::Swinging);
+    EXPECT_FALSE(batter.HoldBack());
+    EXPECT_TRUE(batter.Swung());
+    RunUntil([&] { return batter.BattingState() == BattingState::Idle; }, "the end of the swing");
+    EXPECT_NEAR(PlayTime() - started, 0.9f, 2.0f * kFrame);
+    EXPECT_FALSE(batter.HoldBack());
+    AwaitNextPlay();
+}
+
+TEST_F(PersonBats, ASmallTiltMovesHimUnderHardcoreControlsButNotUnderNatural) {
+    Options& options = *Session::Current().MainUser()->Options();
+    const eMobileControlType chosen = options.MobileControlType();
+    const BatterController& controller = *Model().CurrentBatter()->BatterController();
+    // Past the travel of a resting stick, short of the dead zone of play.
+    constexpr float kSmallTilt = 0.25f;
+    ASSERT_LT(kSmallTilt, InputUtils::kJoystickDeadZone);
+    Tilt(engine::PadAxis::LeftX, kSmallTilt);
+
+    options.SetMobileControlType(eMobileControlType::Hardcore);
+    RunFrames(2);
+    EXPECT_NEAR(std::abs(controller.BattingInput().x), kSmallTilt, 0.01f);
+    EXPECT_GT(engine::Length(controller.Displacement()), 0.0f);
+
+    options.SetMobileControlType(eMobileControlType::Natural);
+    RunFrames(2);
+    EXPECT_EQ(controller.BattingInput(), engine::Vec2(0.0f));
+    EXPECT_EQ(controller.Displacement(), engine::kZero);
+
+    Tilt(engine::PadAxis::LeftX, 0.0f);
+    options.SetMobileControlType(chosen);
 }
 
 TEST_F(PersonBats, AStillBuntAimsAtTheMiddleAndAStickHeldToASideTurnsTheBatFullyThatWay) {
@@ -1180,6 +1225,58 @@ TEST_F(OffenceTest, AComputerBatterSwingsMostAtAPitchDownTheMiddleLessTowardsThe
             << each.inches;
         EXPECT_EQ(strategy.AiBatterInfo().StrikeZone, each.band) << each.inches;
     }
+}
+
+// Before the pitch a computer batter walks back to a spot of his box, covering 3.6 times the way left in a second and
+// stopping a tenth of a metre short. The spot is drawn within the recentring circle when he has strayed outside it;
+// inside it, he stays where he stood.
+TEST_F(OffenceTest, AComputerBatterWhoHasStrayedWalksBackIntoHisBoxAndOneWhoHasNotStaysPut) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr float kShareOfTheWayInASecond = 3.6f;
+    Runner& batter = *Model().CurrentBatter();
+    auto* controller = dynamic_cast<AiBatterController*>(batter.BatterController());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_FALSE(Model().WasBallPitched());
+    const BatterBoxes& boxes = *Model().BatterBoxes();
+    const engine::Vec3 centre = controller->GetBattingBoxCenter();
+    const float radius = Model().AIBatterConstants()->RecenteringCircleRadius();
+    const engine::Vec3 standing = batter.GetPosition();
+    // Each step is a frame of his wait for the manager too; a reset starts that wait again, so none ends here.
+    const auto stepFrom = [&](engine::Vec3 at) {
+        batter.SetPosition(at);
+        controller->Execute(kFrame);
+        return controller->Displacement();
+    };
+
+    const engine::Vec3 strayed = centre + boxes.Right() * (radius + 0.3f);
+    batter.SetPosition(strayed);
+    controller->Reset();
+    const engine::Vec3 spot = strayed + stepFrom(strayed) / (kFrame * kShareOfTheWayInASecond);
+    EXPECT_LE(engine::Distance(spot, centre), radius + 1e-4f);
+    EXPECT_NEAR(spot.y, centre.y, 1e-4f);
+
+    const struct {
+        float away;
+        float speed;
+    } cases[] = {{0.05f, 0.0f}, {0.2f, 0.72f}, {0.5f, 1.8f}};
+    for (const auto& each : cases) {
+        const engine::Vec3 step = stepFrom(spot + boxes.Forward() * each.away);
+        EXPECT_NEAR(engine::Length(step) / kFrame, each.speed, 1e-3f) << each.away;
+        if (each.speed > 0.0f) {
+            EXPECT_NEAR(engine::Dot(engine::Normalized(step), boxes.Forward()), -1.0f, 1e-4f) << each.away;
+        }
+    }
+
+    const engine::Vec3 inside = centre + boxes.Right() * (radius * 0.5f);
+    batter.SetPosition(inside);
+    controller->Reset();
+    EXPECT_EQ(stepFrom(inside), engine::kZero);
+    const engine::Vec3 backTowards = stepFrom(inside + boxes.Forward() * 0.2f);
+    EXPECT_NEAR(engine::Dot(backTowards, boxes.Forward()) / kFrame, -0.72f, 1e-3f) << "his own place, not the centre";
+    EXPECT_NEAR(engine::Dot(backTowards, boxes.Right()), 0.0f, 1e-6f);
+
+    batter.SetPosition(standing);
+    controller->Reset();
 }
 
 template <class State>
