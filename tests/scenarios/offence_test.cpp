@@ -31,6 +31,7 @@
 #include "game/input/device_input_writer.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/lineup/ai_substition_controller.h"
 #include "game/match/lineup/lineup_card.h"
 #include "game/match/lineup/lineup_entries.h"
 #include "game/match/scoring/at_bat.h"
@@ -1227,6 +1228,36 @@ TEST_F(OffenceTest, AComputerBatterSwingsMostAtAPitchDownTheMiddleLessTowardsThe
     }
 }
 
+// A batter waiting in the injury slot calls the manager once, a fifth of a second after he was put there; a batter whom
+// the plate held back at that moment calls him a frame later.
+TEST_F(PersonBats, AnInjuredBatterInTheSlotCallsTheManagerOnceAFifthOfASecondOnOrAFrameLaterWhenHeldBack) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Runner& batter = *Model().CurrentBatter();
+    BatterController& controller = *batter.BatterController();
+    std::vector<int> calledAt;
+    int frame = 0;
+    Model().OnAiSubReadyToListen.Add(this, [&] { calledAt.push_back(frame); });
+    PendingInjury& slot = AISubstitionController::Slot();
+    std::vector<int> firstCalls;
+    for (const bool heldBack : {false, true}) {
+        calledAt.clear();
+        controller.Reset();
+        controller.SetBatterReadyToSubstitute(!heldBack);
+        // Nobody is named in the slot, so the manager has nobody to replace when he is called.
+        slot.CurrentRunner = &batter;
+        for (frame = 1; frame <= 30; ++frame) {
+            controller.Execute(kFrame);
+        }
+        slot.CurrentRunner = nullptr;
+        ASSERT_EQ(calledAt.size(), 1U) << heldBack;
+        firstCalls.push_back(calledAt.front());
+    }
+    Model().OnAiSubReadyToListen.RemoveAll(this);
+    EXPECT_GE(firstCalls[0], 12);
+    EXPECT_LE(firstCalls[0], 13);
+    EXPECT_EQ(firstCalls[1], firstCalls[0] + 1);
+}
+
 // Before the pitch a computer batter walks back to a spot of his box, covering 3.6 times the way left in a second and
 // stopping a tenth of a metre short. The spot is drawn within the recentring circle when he has strayed outside it;
 // inside it, he stays where he stood.
@@ -1277,6 +1308,35 @@ TEST_F(OffenceTest, AComputerBatterWhoHasStrayedWalksBackIntoHisBoxAndOneWhoHasN
 
     batter.SetPosition(standing);
     controller->Reset();
+}
+
+// A computer batter's error in placing himself for a pitch grows with his want of contact: none at the best contact,
+// and a batter of a quarter of it misplaces himself three times as widely as one of half.
+TEST_F(OffenceTest, AComputerBattersPlacementErrorIsNoneAtTheBestContactAndWidensAsContactFalls) {
+    const auto* controller = dynamic_cast<AiBatterController*>(Model().CurrentBatter()->BatterController());
+    ASSERT_NE(controller, nullptr);
+    const BatterStrategy& strategy = *controller->BatterStrategy();
+    BattingAttributes& ratings =
+        *PlayerDataManager::Instance()->GetPlayerBattingAttributes(Model().CurrentBatter()->PlayerData()->Id());
+    const BattingAttributes kept = ratings;
+    const auto withContact = [&](float contact) {
+        const auto rating = [&](eAttributes attribute) { return kept.GetAttribute(attribute); };
+        ratings = BattingAttributes(kept.Id(), rating(eAttributes::Pwr_Pull), rating(eAttributes::Pwr_Center),
+                                    rating(eAttributes::Pwr_Opp), contact, rating(eAttributes::Stealing),
+                                    rating(eAttributes::AvgVertLaunchAngle), rating(eAttributes::ZSwing),
+                                    rating(eAttributes::OSwing), rating(eAttributes::Speed), {});
+        return strategy.PositionStandardDeviation();
+    };
+    const float atHalf = withContact(50.0f);
+    ASSERT_GT(atHalf, 0.0f);
+    const struct {
+        float contact;
+        float timesHalf;
+    } cases[] = {{100.0f, 0.0f}, {25.0f, 3.0f}, {20.0f, 4.0f}};
+    for (const auto& each : cases) {
+        EXPECT_NEAR(withContact(each.contact), atHalf * each.timesHalf, 1e-6f) << each.contact;
+    }
+    ratings = kept;
 }
 
 template <class State>
