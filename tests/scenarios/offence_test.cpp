@@ -1310,6 +1310,25 @@ TEST_F(OffenceTest, AComputerBatterWhoHasStrayedWalksBackIntoHisBoxAndOneWhoHasN
     controller->Reset();
 }
 
+// Told not to swing, the computer's batter still judges the pitch when it is near, lets it pass and never offers.
+TEST_F(OffenceTest, AComputerBatterToldNotToSwingLetsThePitchPass) {
+    ASSERT_TRUE(Model().BatterNoSwing());
+    Runner& batter = *Model().CurrentBatter();
+    const auto* controller = dynamic_cast<AiBatterController*>(batter.BatterController());
+    ASSERT_NE(controller, nullptr);
+    const BatterStrategy& strategy = *controller->BatterStrategy();
+    bool offered = false;
+    RunUntil(
+        [&] {
+            offered = offered || batter.BattingState() != BattingState::Idle;
+            return Model().WasPitchCaught();
+        },
+        "the catch");
+    EXPECT_EQ(strategy.SwingDecision(), BatterStrategy::eSwingDecision::LetPass);
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(batter.Swung());
+}
+
 // A computer batter's error in placing himself for a pitch grows with his want of contact: none at the best contact,
 // and a batter of a quarter of it misplaces himself three times as widely as one of half.
 TEST_F(OffenceTest, AComputerBattersPlacementErrorIsNoneAtTheBestContactAndWidensAsContactFalls) {
