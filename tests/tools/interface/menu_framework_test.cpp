@@ -2016,6 +2016,32 @@ TEST_F(MenuFramework, NamesWithoutTheirClubShowTheStandInClubAndLogosKeepTheirCo
     EXPECT_NE(picture.GetTexture(), engine::FindResource<engine::Texture>(logo.pathToAssets + logo.teamName));
 }
 
+// Adding the main user shows its favourite club on logos and names at once; adding any other user leaves them as they
+// were.
+TEST_F(MenuFramework, LogosAndNamesShowTheClubAgainWhenTheMainUserIsAddedOnly) {
+    User& user = *Session::Current().MainUser();
+    user.Options()->SetFavoriteTeam(eTeam::KNG);
+    Node& node = *engine::CreateNode("Club");
+    const engine::Label& label = *node.AddComponent<engine::Label>();
+    MatchTeamName& name = *node.AddComponent<MatchTeamName>();
+    name.shortCode = true;
+    name.UpdateName();
+    MatchTeamLogo& logo = *node.AddComponent<MatchTeamLogo>();
+    ASSERT_EQ(logo.teamName, eTeamExtension::GetCodeName(eTeam::KNG));
+    ASSERT_EQ(label.Text(), eTeamExtension::GetCodeName(eTeam::KNG));
+
+    user.Options()->SetFavoriteTeam(eTeam::SOL);
+    logo.OnAddNewUser(user, false);
+    name.OnAddNewUser(user, false);
+    EXPECT_EQ(logo.teamName, eTeamExtension::GetCodeName(eTeam::KNG)) << "a user besides the main one";
+    EXPECT_EQ(label.Text(), eTeamExtension::GetCodeName(eTeam::KNG)) << "a user besides the main one";
+
+    logo.OnAddNewUser(user, true);
+    name.OnAddNewUser(user, true);
+    EXPECT_EQ(logo.teamName, eTeamExtension::GetCodeName(eTeam::SOL));
+    EXPECT_EQ(label.Text(), eTeamExtension::GetCodeName(eTeam::SOL));
+}
+
 TEST_F(MenuFramework, EveryClubHasItsLogoAndAMaterialNamedForItOnceTheMenusHaveLoaded) {
     UITextureManager& textures = *UITextureManager::Instance();
     textures.UnloadUITextures();

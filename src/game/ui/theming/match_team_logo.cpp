@@ -74,6 +74,12 @@ void MatchTeamLogo::UpdateLogo() {
     }
 }
 
+void MatchTeamLogo::OnAddNewUser(User&, bool isMainUser) {
+    if (isMainUser) {
+        UpdateLogo();
+    }
+}
+
 std::optional<eTeam> MatchTeamName::PickTeam() const {
     switch (type) {
         case nameType::Favorite:
@@ -96,6 +102,12 @@ void MatchTeamName::UpdateName() {
     const std::string text = forceCaps ? engine::ToUpper(name) : name;
     if (engine::Label* label = GetComponent<engine::Label>()) {
         label->SetText(text == "ZARVO" ? "" : text);
+    }
+}
+
+void MatchTeamName::OnAddNewUser(User&, bool isMainUser) {
+    if (isMainUser) {
+        UpdateName();
     }
 }
 

@@ -20,6 +20,8 @@ public:
     bool useTeamWatermark = false;
 
     void UpdateLogo();
+    /// Shows the club again once the main user has been added; other users change nothing.
+    void OnAddNewUser(User& user, bool isMainUser);
 
 protected:
     void Refresh() override { UpdateLogo(); }
@@ -42,6 +44,8 @@ public:
     nameType type = nameType::Favorite;
 
     void UpdateName();
+    /// Writes the name again once the main user has been added; other users change nothing.
+    void OnAddNewUser(User& user, bool isMainUser);
 
 protected:
     void Refresh() override { UpdateName(); }
