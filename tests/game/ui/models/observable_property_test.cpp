@@ -54,6 +54,25 @@ TEST(ObservableProperty, SubscribersAreCalledInTheirOrderAndOneAddedDuringANotic
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
 }
 
+// A subscriber that writes the property again starts a notice of its own, which runs to its end first; the subscribers
+// after it then still hear the value that they were being told of, though the property has moved on.
+TEST(ObservableProperty, AWriteFromASubscriberIsHeardOutBeforeTheRestHearTheFirstValue) {
+    ModelData::Property<int> outs;
+    std::vector<int> heardByLater;
+    const engine::Trackable corrector;
+    const engine::Trackable later;
+    outs.OnValueChanged.Add(&corrector, [&outs](int value) {
+        if (value > 2) {
+            outs.SetValue(2);
+        }
+    });
+    outs.OnValueChanged.Add(&later, [&heardByLater](int value) { heardByLater.push_back(value); });
+
+    outs.SetValue(3);
+    EXPECT_EQ(heardByLater, (std::vector<int>{2, 3}));
+    EXPECT_EQ(outs.Value(), 2);
+}
+
 class ViewProperty : public EngineTest {};
 
 TEST_F(ViewProperty, HearsAChangeToNoneOnlyWhenItHeldOneAndTakesADestroyedViewAway) {
