@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/assets/scenes.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/voice.h"
@@ -63,6 +64,7 @@
 #include "game/online/rank_mode_constants.h"
 #include "game/platform/core.h"
 #include "game/running/runner.h"
+#include "game/running/runner_dispatcher.h"
 #include "game/save/options.h"
 #include "game/save/user.h"
 #include "game/stadium/quality_manager.h"
@@ -1013,6 +1015,79 @@ TEST_F(HudOfAMatch, ARunnersDotTakesHisShareOfTheWayBetweenTwoBasesOnTheMap) {
     dot.SetRunner(match.CurrentBatter());
     dot.OnUpdate();
     EXPECT_FALSE(picture.IsEnabled());
+    SimulationManager::Instance()->SetPause(false);
+}
+
+// A runner's dot lets him go when he leaves the game or is out, hides when he reaches home, pulses again when his
+// user sends him, and stays where it is at a play reset when it has no map to stand on.
+TEST_F(HudOfAMatch, ARunnersDotFollowsHimUntilHeIsOutAndHidesAtHome) {
+    constexpr int kMostFrames = 20 * 60 * probe::kFramesPerSecond;
+    BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 3});
+    const auto dotOf = [](const Runner* runner) -> UIRunnerTracker* {
+        for (UIRunnerTracker* dot : engine::FindComponents<UIRunnerTracker>(true)) {
+            if (runner != nullptr && dot->Runner() == runner) {
+                return dot;
+            }
+        }
+        return nullptr;
+    };
+    const auto runnerOnBase = [&match, &dotOf]() -> Runner* {
+        for (Runner* runner : match.AllRunners()) {
+            if (!runner->IsBatting() && runner->ActiveState() == Runner::eActiveState::Active &&
+                dotOf(runner) != nullptr) {
+                return runner;
+            }
+        }
+        return nullptr;
+    };
+    RunUntil([&] { return match.IsValidSubstitutionTiming() && runnerOnBase() != nullptr; },
+             "a runner on base between two pitches", kMostFrames);
+    SimulationManager::Instance()->SetPause(true);
+    Runner& runner = *runnerOnBase();
+    UIRunnerTracker& dot = *dotOf(&runner);
+    engine::ClipState& pulse = *dot.GetComponent<engine::ClipPlayer>()->GetState("RunnerDotInputAnimation");
+    // The dots hear the match only while the map is up.
+    engine::FindComponent<HUDMinimapView>(true)->SetMinimapVisible(true, false);
+    ASSERT_TRUE(dot.GetNode().IsActiveInHierarchy());
+
+    // Only his own user's command starts the pulse over.
+    pulse.SetTime(0.2f);
+    match.RunnerDispatcher()->DispatchInputCommandReceived(*match.CurrentBatter());
+    EXPECT_FLOAT_EQ(pulse.Time(), 0.2f) << "another runner's command pulsed the dot";
+    match.RunnerDispatcher()->DispatchInputCommandReceived(runner);
+    EXPECT_TRUE(pulse.IsPlaying());
+    EXPECT_FLOAT_EQ(pulse.Time(), 0.0f);
+
+    // Reaching a base on the way leaves him on the map; reaching home hides the dot, which keeps him.
+    match.DispatchRunnerTouchedBase(&runner, eBaseType::ke_ThirdBase);
+    EXPECT_TRUE(dot.GetNode().IsActive());
+    match.DispatchRunnerTouchedBase(&runner, eBaseType::ke_HomePlate);
+    EXPECT_FALSE(dot.GetNode().IsActive());
+    EXPECT_EQ(dot.Runner(), &runner);
+
+    // Batted in, he is still followed; out, he is let go.
+    struct Case {
+        Runner::eActiveState state;
+        bool isFollowed;
+    };
+    using enum Runner::eActiveState;
+    for (const Case& each : {Case{BattedIn, true}, Case{Inactive, false}, Case{Retired, false}}) {
+        dot.SetRunner(nullptr);
+        runner.SetActiveState(Active);
+        dot.SetRunner(&runner);
+        runner.SetActiveState(each.state);
+        EXPECT_EQ(dot.Runner() == &runner, each.isFollowed) << engine::EnumName(each.state);
+        EXPECT_EQ(dot.GetNode().IsActive(), each.isFollowed) << engine::EnumName(each.state);
+    }
+
+    // A dot given no map's bases is not moved by a play reset.
+    runner.SetActiveState(Active);
+    dot.SetRunner(nullptr);
+    dot.SetUiBasePositions({});
+    dot.SetRunner(&runner);
+    const engine::Vec3 before = dot.GetNode().LocalPosition();
+    match.OnPlayReset.Raise(false, false);
+    EXPECT_EQ(dot.GetNode().LocalPosition(), before);
     SimulationManager::Instance()->SetPause(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "engine/animation/clip_player.h"
@@ -117,7 +118,9 @@ void UIRunnerTracker::OnUpdate() {
 }
 
 void UIRunnerTracker::UpdatePosition() {
-    if (!_runner || !_runner->CurrentBase() || !_runner->NextBase()) {
+    // Without the map's four bases the dot has nowhere to go.
+    if (!_runner || !_runner->CurrentBase() || !_runner->NextBase() ||
+        _uiBasePositions.size() < static_cast<std::size_t>(kBaseCount)) {
         return;
     }
     using eRunningMode = game::Runner::eRunningMode;
