@@ -95,6 +95,15 @@ TEST_F(MovingAds, AScrollingPictureGoesRoundAtItsSpeedAndMovesEverySecondFrame) 
     EXPECT_NEAR(stills, (60 * 4 + 2) / 2, 1);
 }
 
+// A scrolling board set up without its material scrolls nothing, and the match goes on.
+TEST_F(MovingAds, AScrollingBoardWithoutItsMaterialScrollsNothing) {
+    const auto material = engine::Material::Create("unlit");
+    ScrollingAd& board = Board<ScrollingAd>(material);
+    engine::Reflected::Of(board).FindField("_scrollU").Set(true);
+    RunFrames(4);
+    EXPECT_EQ(Offset(*material), engine::Vec2(0.0f));
+}
+
 // The boards' own shader clock stops while the match is paused, and each of their materials takes the next tick.
 TEST_F(MovingAds, TheBoardsClockStandsStillWhileTheMatchIsPaused) {
     const auto shader = std::make_shared<engine::Shader>(

@@ -94,7 +94,8 @@ void AnimatedAd::PauseOrResume(Slot& slot) const {
 
 void ScrollingAd::OnUpdate() {
     _isOddFrame = !_isOddFrame;
-    if (_isOddFrame && (_scrollU || _scrollV)) {
+    // A board set up without its material has nothing to scroll.
+    if (_isOddFrame && (_scrollU || _scrollV) && _matToScroll) {
         const float offset = std::fmod(engine::Time::Now() * _scrollSpeed, 1.0f);
         _matToScroll->SetTextureOffset("_MainTex", {_scrollU ? offset : 0.0f, _scrollV ? offset : 0.0f});
     }
