@@ -20,7 +20,10 @@ engine::Ref<Popup_TeamSelectionOptionsVariables>& LiveOptionsPopup() {
 
 }  // namespace
 
-ENGINE_TYPE(Popup_TeamSelectionOptionsVariables, PopupUIView) {}
+ENGINE_TYPE(Popup_TeamSelectionOptionsVariables, PopupUIView) {
+    ENGINE_FIELD(gameLengthArrowRight_Mobile);
+    ENGINE_FIELD(gameLengthArrowLeft_Mobile);
+}
 
 Popup_TeamSelectionOptionsVariables* Popup_TeamSelectionOptionsVariables::CurrentInstance() {
     return LiveOptionsPopup();
@@ -50,6 +53,11 @@ void Popup_TeamSelectionOptionsVariables::OnStart() {
     settings.Stadium().SetValue(setup.StadiumOverrideTeam() != eTeam::None ? setup.StadiumOverrideTeam()
                                                                            : DefaultStadiumSelection);
     Connect(eElementID::TeamSelectionOptionsPopup_GameLength, settings.GameLength(), !_isSeasonGame);
+    for (const engine::Ref<engine::Node>& arrow : {gameLengthArrowRight_Mobile, gameLengthArrowLeft_Mobile}) {
+        if (arrow && _isSeasonGame) {
+            arrow->SetActive(false);
+        }
+    }
     Connect(eElementID::TeamSelectionOptionsPopup_MercyRule, settings.MercyRule(), true);
     Connect(eElementID::TeamSelectionOptionsPopup_TimeOfDay, settings.TimeOfDay(), true);
     Connect(eElementID::TeamSelectionOptionsPopup_Stadium, settings.Stadium(), !_isSeasonGame);

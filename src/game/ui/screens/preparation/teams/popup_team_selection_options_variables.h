@@ -29,6 +29,9 @@ private:
     /// A season fixes the innings and the stadium.
     bool _isSeasonGame = false;
     bool _isFilled = false;
+    /// The touch arrows of the game length, which go with it when a season fixes the innings.
+    engine::Ref<engine::Node> gameLengthArrowRight_Mobile;
+    engine::Ref<engine::Node> gameLengthArrowLeft_Mobile;
 };
 
 }  // namespace game
