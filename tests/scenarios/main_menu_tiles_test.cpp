@@ -1,10 +1,17 @@
+#include <zip.h>
+
+#include <map>
+#include <optional>
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/core/data/enum.h"
+#include "engine/core/file.h"
 #include "engine/input/key.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_area.h"
+#include "framework/io/global_storage.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/input/input_manager_abstraction_layer.h"
@@ -16,6 +23,8 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
+#include "game/ui/models/in_game_ad_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/main_menu/tile_main_menu_context.h"
 #include "game/ui/screens/main_menu/tile_main_menu_view.h"
@@ -30,6 +39,18 @@ namespace {
 
 using engine::Key;
 using enum eGameFlowContext;
+
+std::string ZipOf(const std::map<std::string, std::string>& entries) {
+    const engine::TemporaryFolder folder;
+    zip_t* zip = zip_open((folder / "zip").c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, text] : entries) {
+        const zip_int64_t index =
+            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+    }
+    zip_close(zip);
+    return engine::ReadTextFile(folder / "zip");
+}
 
 class MainMenuTiles : public ScenarioTest {
 protected:
@@ -138,6 +159,35 @@ TEST_F(MainMenuTiles, ConfirmingANewFranchiseOverTheOldOneClearsItInItsFiles) {
     Restart();
     probe::BootToMainMenu(*this);
     EXPECT_FALSE(Session::Current().MainUser()->FranchiseCoreData()->Initialized());
+}
+
+// A park's downloaded board pictures are let go on the way back to the main menu, so that the next match in that park
+// reads its download afresh.
+TEST_F(MainMenuTiles, TheBoardPicturesOfAParkAreLetGoWhenTheMainMenuOpens) {
+    probe::BootToMainMenu(*this);
+    GameSetup::Current().SetStadiumOverrideTeam(eTeam::HRB);
+    const std::optional<engine::Path> path =
+        framework::GlobalStorage::PathOf(AdUpdateAsset::GetBundleName(GameSetup::Current().CurrentStadiumTeam()));
+    ASSERT_TRUE(path);
+    engine::WriteTextFile(*path, ZipOf({{"Ads/Boards.json", R"({"type": "AdUpdateAsset"})"}}));
+    const auto isLoaded = [] {
+        try {
+            return engine::LoadAsset<AdUpdateAsset>("Ads/Boards.json") != nullptr;
+        } catch (const engine::ContentError&) {
+            return false;
+        }
+    };
+    const engine::Trackable board;
+    // As a board of the park asks for its picture when it starts.
+    engine::StartRoutine(board, App::M().InGameAd().GetUpdatedAd(AdUpdateAsset::UpdateType::AdMaster, nullptr));
+    RunUntil(isLoaded, "the park's download");
+
+    probe::JumpToScreen(*this, eSetFavoriteTeamContext);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(isLoaded()) << "another screen keeps them";
+    probe::JumpToScreen(*this, eTileMainMenuContext);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(isLoaded());
 }
 
 }  // namespace
