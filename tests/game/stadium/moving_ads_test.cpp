@@ -71,6 +71,27 @@ TEST_F(MovingAds, StackedAdvertsRestOnEachInTurnAndComeRoundAgain) {
     }
 }
 
+// A board given a second material after it started keeps sliding its first from where it was, and has a choice for
+// the new one, which stays still until it is chosen.
+TEST_F(MovingAds, ABoardGivenAnotherMaterialKeepsTheProgressOfTheOneItHad) {
+    AnimatedAd& board = Board<AnimatedAd>(engine::Material::Create("unlit"));
+    engine::Reflected::Of(board).FindField("checkboxes").Set(std::vector<bool>{true});
+    engine::Reflected::Of(board).FindField("pauseIntervalBase").Set(0.0f);
+    engine::Reflected::Of(board).FindField("randomFactor").Set(0.0f);
+    auto& renderer = *board.GetComponent<engine::MeshRenderer>();
+    RunFrames(30);
+    const float before = Offset(*renderer.OwnMaterial(0)).x;
+    ASSERT_GT(before, 0.0f);
+
+    renderer.SetSharedMaterials({renderer.OwnMaterial(0), engine::Material::Create("unlit")});
+    board.UpdateMaterialList();
+    EXPECT_EQ(engine::Reflected::Of(board).FindField("checkboxes").Get<std::vector<bool>>(),
+              (std::vector<bool>{true, false}));
+    RunFrame();
+    EXPECT_GT(Offset(*renderer.OwnMaterial(0)).x, before);
+    EXPECT_EQ(Offset(*renderer.OwnMaterial(1)), engine::Vec2(0.0f));
+}
+
 // A picture that scrolls upward goes round once every two seconds at half a turn a second, and stands still on every
 // second frame.
 TEST_F(MovingAds, AScrollingPictureGoesRoundAtItsSpeedAndMovesEverySecondFrame) {
