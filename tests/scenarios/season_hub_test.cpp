@@ -72,6 +72,7 @@
 #include "game/season/simulation/simulation_utilities.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/elements/ui_element.h"
+#include "game/ui/framework/elements/ui_input.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
 #include "game/ui/models/in_game_ad_model.h"
@@ -85,6 +86,7 @@
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
 #include "game/ui/screens/rosters/player_stats_row.h"
+#include "game/ui/screens/screen_helpers.h"
 #include "game/ui/screens/season_hub/calendar/calendar_day.h"
 #include "game/ui/screens/season_hub/calendar/calendar_tile_day_group.h"
 #include "game/ui/screens/season_hub/calendar/calendar_variables.h"
@@ -442,6 +444,60 @@ TEST_F(SeasonHub, TheNoticeOfAManNewlyHurtShowsTheClubsEmblemClearOfHisPortrait)
     shown->Init();
     RunSeconds(1.0f);
     ExpectTheEmblemClearOfThePortrait(engine::FindComponents<NewlyInjuredPopupUIView>().front()->GetNode());
+}
+
+// The notice of a man newly hurt names the injury and the man in capitals, tells how long he is out from the next
+// game, and wears the user's club's emblem even for a man who plays elsewhere; only the primary device's press
+// closes it.
+TEST_F(SeasonHub, TheNoticeOfAManNewlyHurtWearsTheUsersEmblemAndClosesOnlyForThePrimaryPress) {
+    int ours = -1;
+    ASSERT_NO_FATAL_FAILURE(HurtAManOfTheClub(ours));
+    Season& season = TheSeason();
+    const eTeam user = TheFranchise().UserTeam();
+    const eTeam elsewhere = user == eTeam{1} ? eTeam{2} : eTeam{1};
+    const int hurt = PlayerDataManager::Instance()->GetPlayerIdsByTeam(elsewhere).front();
+    const auto injury = std::make_shared<PlayerInjury>(hurt, eInjury::HamstringStrain, eBodySide::Right,
+                                                       eInjurySeverity::Moderate, 12.0f, season.GameTime());
+    season.PlayerInjuries()->SetInjury(injury);
+    season.GetNewlyInjuredList().clear();
+    season.GetNewlyInjuredList()[hurt] = false;
+    NewlyInjuredPopupUIView::ResetDisplayIndex(1, App::M().Device().Primary());
+    ASSERT_FALSE(NewlyInjuredPopupUIView::IsDisplayCompleted());
+
+    PopupUIView* shown = App::V().Popup().Instantiate(UIElementID::Popup::eID::NewlyInjured);
+    ASSERT_NE(shown, nullptr);
+    shown->GetNode().SetActive(true);
+    shown->Init();
+    RunSeconds(1.0f);
+
+    EXPECT_TRUE(season.GetNewlyInjuredList().at(hurt));
+    EXPECT_TRUE(NewlyInjuredPopupUIView::IsDisplayCompleted()) << "the one man due has been told";
+    const engine::Node& popup = shown->GetNode();
+    const auto text = [&popup](std::string_view path) {
+        return popup.Find(path)->GetComponent<engine::Label>()->Text();
+    };
+    const auto player = PlayerDataManager::Instance()->GetPlayerData(hurt);
+    EXPECT_EQ(text("Window/Title"), engine::ToUpper(injury->GetDetailedName()));
+    EXPECT_EQ(popup.FindDescendant("Name")->GetComponent<engine::Label>()->Text(),
+              engine::ToUpper(player->FirstName() + " " + player->LastName()));
+    EXPECT_EQ(popup.FindDescendant("Duration")->GetComponent<engine::Label>()->Text(),
+              injury->GetDurationString(season.GameTime()));
+    const auto* logo = popup.FindDescendant("Logo")->GetComponent<engine::Picture>();
+    EXPECT_EQ(logo->GetTexture(), ClubLogo(user));
+    EXPECT_NE(logo->GetTexture(), ClubLogo(elsewhere));
+
+    PopupUIController* controller = shown->PopupController();
+    ASSERT_NE(controller, nullptr);
+    const framework::Device primary = App::M().Device().Primary();
+    const framework::Device other = primary == framework::Device::LocalPadDevice2 ? framework::Device::LocalPadDevice1
+                                                                                  : framework::Device::LocalPadDevice2;
+    EXPECT_FALSE(controller->HandleSelectInput(nullptr, other, UIInputType::SELECT, UIInputState::DOWN));
+    EXPECT_FALSE(controller->HandleSelectInput(nullptr, primary, UIInputType::SELECT, UIInputState::UP));
+    RunSeconds(1.0f);
+    ASSERT_TRUE(App::M().Popup().open()) << "a press it does not answer closed it";
+    EXPECT_TRUE(controller->HandleSelectInput(nullptr, primary, UIInputType::SELECT, UIInputState::DOWN));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(App::M().Popup().open());
 }
 
 // The question asked before the calendar simulates past the day a hurt man is due back shows his portrait, and the
