@@ -147,6 +147,7 @@ TurnTowardsDugout::TurnTowardsDugout(game::Fielder& fielder, engine::Vec3 dugout
     if (fielder.CurrentBT() != fielder.FielderBT().Get()) {
         fielder.EnableBT(eBTType::Fielder, true);
     }
+    _finalDirection = DirectionToDugout();
     if (!fielder.IsPitcher()) {
         StartExit();
     }
@@ -167,14 +168,14 @@ bool TurnTowardsDugout::IsReactingToStrikeOut() const {
 void TurnTowardsDugout::StartExit() {
     game::Fielder& fielder = *Fielder();
     fielder.AnimatorBridge()->SetApplyRootMotion(true);
-    fielder.AnimatorBridge()->SetFloat(DefAnimHelper::ExitAngle, engine::SignedAngle(fielder.GetTransform_Forward(),
-                                                                                     DirectionToDugout(), engine::kUp));
+    fielder.AnimatorBridge()->SetFloat(
+        DefAnimHelper::ExitAngle, engine::SignedAngle(fielder.GetTransform_Forward(), _finalDirection, engine::kUp));
     fielder.PlayAnim(DefAnimHelper::AnimType::ExitField);
-    _startedExit = true;
+    _pitcherStartedExit = true;
 }
 
 void TurnTowardsDugout::ExecuteAI_Impl(float deltaTime) {
-    if (!_startedExit) {
+    if (!_pitcherStartedExit) {
         if (!IsReactingToStrikeOut()) {
             StartExit();
         }
@@ -184,7 +185,9 @@ void TurnTowardsDugout::ExecuteAI_Impl(float deltaTime) {
     const engine::Quat facingDugout = engine::LookRotation(DirectionToDugout());
     fielder.SetRotation(
         engine::RotateTowards(fielder.GetRotation(), facingDugout, kExitTurnDegreesPerSecond * deltaTime));
-    fielder.SetPosition(fielder.GetPosition() * engine::Vec3(1.0f, kMoundDescent, 1.0f));
+    if (fielder.IsPitcher()) {
+        fielder.SetPosition(fielder.GetPosition() * engine::Vec3(1.0f, kMoundDescent, 1.0f));
+    }
     fielder.SetRunningAnimationSpeed(kExitPace);
     if (!fielder.IsAnimPlaying(OffAnimHelper::FielderExitTagHash) &&
         engine::Angle(fielder.GetRotation(), facingDugout) <= kExitAimDegrees) {

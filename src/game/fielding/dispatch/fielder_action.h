@@ -120,7 +120,10 @@ private:
     void StartExit();
 
     engine::Vec3 _dugoutPos;
-    bool _startedExit = false;
+    /// On the ground, from where he stood when sent off; the walk-off clip is chosen by it.
+    engine::Vec3 _finalDirection;
+    /// Every man but the pitcher sets off at once.
+    bool _pitcherStartedExit = false;
 };
 
 }  // namespace game
