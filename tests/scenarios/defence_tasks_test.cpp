@@ -15,6 +15,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_state_info.h"
 #include "engine/animation/event_method.h"
 #include "engine/assets/assets.h"
 #include "engine/behaviour/behaviour_task.h"
@@ -77,6 +78,7 @@
 #include "game/fielding/dispatch/playbook.h"
 #include "game/fielding/fielder.h"
 #include "game/fielding/fielder_collection.h"
+#include "game/fielding/get_up_behaviours.h"
 #include "game/fielding/movement/movement_manager.h"
 #include "game/fielding/outs/out_opportunity.h"
 #include "game/fielding/outs/tag_data.h"
@@ -91,6 +93,7 @@
 #include "game/fielding/trees/catcher_bt.h"
 #include "game/fielding/trees/control_tasks.h"
 #include "game/fielding/trees/fielder_bt.h"
+#include "game/fielding/trees/idle_tasks.h"
 #include "game/fielding/trees/movement_tasks.h"
 #include "game/fielding/trees/pitcher_bt.h"
 #include "game/fielding/types/catch_data.h"
@@ -4096,6 +4099,67 @@ TEST_F(DefenceTasksTest, WedgesOfAnglesFollowEachOtherRoundThePlate) {
     catchWedges.clear();
     EXPECT_EQ(called, std::set<eDefensePosition>(quarters.begin(), quarters.end()));
 }
+// The get-up, kneeling and turn states tell the fielder whose animator plays them: up from a dive he is ready to throw
+// and upright again, up from his knees ready to throw, and a man kneeling with a run to make but no throw stops no
+// longer.
+TEST_F(DefenceTasksTest, TheGetUpKneelAndTurnStatesTellTheirFielderWhereHeStands) {
+    Fielder& shortstop = At(ke_Shortstop);
+    FielderBT& tree = *shortstop.FielderBT();
+    engine::Animator& animator = *shortstop.AnimatorBridge()->Animator();
+    const engine::AnimatorStateInfo state;
+
+    GetUp getUp;
+    shortstop.DivingState = Fielder::DivingType::DivingDown;
+    getUp.OnStateEnter(animator, state, 0);
+    EXPECT_EQ(shortstop.DivingState, Fielder::DivingType::GettingUp);
+    tree.SetIsThrowTransitionReady(false);
+    getUp.OnStateExit(animator, state, 0);
+    EXPECT_TRUE(tree.IsThrowTransitionReady());
+    EXPECT_EQ(shortstop.DivingState, Fielder::DivingType::Upright);
+
+    tree.SetIsThrowTransitionReady(false);
+    GetUpKnees().OnStateExit(animator, state, 0);
+    EXPECT_TRUE(tree.IsThrowTransitionReady());
+
+    tree.SetNextTurn(false);
+    TurnExitAnimation().OnStateExit(animator, state, 0);
+    EXPECT_TRUE(tree.GetNextTurn());
+
+    struct Case {
+        bool isMoving;
+        bool hasThrow;
+        bool stillStopping;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.isMoving ? "moving" : "still", c.hasThrow ? "with a throw" : "no throw"));
+        tree.ResetMovement();
+        if (c.isMoving) {
+            tree.SetMovementToPosition(OnGround(shortstop.GetXZPosition()) + engine::Vec3(0.0f, 0.0f, -10.0f));
+        }
+        tree.SetThrowData(c.hasThrow ? std::make_shared<ThrowData>() : nullptr);
+        shortstop.SetAnimatorBool(DefAnimHelper::StoppingHash, true);
+        CanGetUpFromKnees().OnStateEnter(animator, state, 0);
+        EXPECT_EQ(shortstop.AnimatorBridge()->GetBool(DefAnimHelper::StoppingHash), c.stillStopping);
+    }
+}
+
+// A man who has nothing to do gives up any wish to make a play on the runners, and stands idle only once it is gone.
+TEST_F(DefenceTasksTest, AManWhoWouldMakeAPlayOnTheRunnersIsNotIdleAndGivesTheWishUp) {
+    Fielder& shortstop = At(ke_Shortstop);
+    engine::ReadContext context("idle");
+    const auto asset = std::make_shared<engine::BehaviourTreeAsset>();
+    asset->Read(engine::Json::Parse(R"({"root": {"type": "ShouldIdle"}})"), context);
+    auto* idling = shortstop.GetNode().AddComponent<engine::BehaviourTree>();
+    idling->SetAsset(asset);
+    auto& shouldIdle = TaskOf<ShouldIdle>(*idling);
+    ASSERT_EQ(shouldIdle.OnUpdate(), engine::TaskStatus::Success) << "at ease after the pitch";
+
+    shortstop.SetShouldMakePlayOnRunners(true);
+    EXPECT_EQ(shouldIdle.OnUpdate(), engine::TaskStatus::Failure);
+    EXPECT_FALSE(shortstop.ShouldMakePlayOnRunners());
+    EXPECT_EQ(shouldIdle.OnUpdate(), engine::TaskStatus::Success);
+}
+
 }  // namespace
 
 }  // namespace game
