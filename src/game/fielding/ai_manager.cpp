@@ -1,6 +1,7 @@
 #include "game/fielding/ai_manager.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,19 +63,23 @@ void AIManager::OnStart() {
     for (int type = 0; lookup != nullptr && type < engine::ToInt(eCatchType::Count); ++type) {
         const auto clips =
             lookup->GetCatchTypeDataList(static_cast<eCatchType>(type), AnimationHashLookup::eHashTables::RightHanded);
-        if (clips.empty()) {
-            continue;
-        }
-        CatchTimes times{.average = 0.0f, .min = engine::kInfinity, .max = -engine::kInfinity};
-        for (const ThrowCatchTagData* clip : clips) {
-            if (clip->EventTime > 0.0f) {
-                times.min = std::min(times.min, clip->EventTime);
-                times.max = std::max(times.max, clip->EventTime);
-                times.average += clip->EventTime / static_cast<float>(clips.size());
-            }
-        }
-        _catchTimes[type] = times;
+        _catchTimes[type] = CatchTimesOfClips(clips);
     }
+}
+
+AIManager::CatchTimes AIManager::CatchTimesOfClips(std::span<const ThrowCatchTagData* const> clips) {
+    if (clips.empty()) {
+        return {};
+    }
+    CatchTimes times{.average = 0.0f, .min = engine::kInfinity, .max = -engine::kInfinity};
+    for (const ThrowCatchTagData* clip : clips) {
+        if (clip->EventTime > 0.0f) {
+            times.min = std::min(times.min, clip->EventTime);
+            times.max = std::max(times.max, clip->EventTime);
+            times.average += clip->EventTime / static_cast<float>(clips.size());
+        }
+    }
+    return times;
 }
 
 void AIManager::OnUpdate() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,15 @@ public:
     engine::Vec2 GetTrajPosForWedge(const VozazeziTrajectory& trajectory) const;
     std::vector<Fielder*> GetFieldersForWedgeWithPoint(engine::Vec2 point) const;
 
+    /// Of the times from the start of a clip to its catch, over the clips of one catch type.
+    struct CatchTimes {
+        float average = 0.0f;
+        float min = 0.0f;
+        float max = 0.0f;
+    };
+    /// A clip without a catch time counts towards the average as none; with no clip at all, everything is 0.
+    static CatchTimes CatchTimesOfClips(std::span<const ThrowCatchTagData* const> clips);
+
     void OnStart() override;
     void OnUpdate() override;
 
@@ -87,12 +97,6 @@ protected:
     void Init() override;
 
 private:
-    struct CatchTimes {
-        float average = 0.0f;
-        float min = 0.0f;
-        float max = 0.0f;
-    };
-
     CatchTimes CatchTimesOf(eCatchType type) const;
     /// Draws each wedge's two edges from the plate while the wedges are set to be drawn.
     void DrawFieldWedges() const;

@@ -22,6 +22,7 @@
 #include "game/ball/trajectory/vozazezi_sub_trajectory.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_physics_context.h"
+#include "game/fielding/ai_manager.h"
 #include "game/fielding/catching/catch_solver.h"
 #include "game/fielding/catching/catch_type_range.h"
 #include "game/fielding/catching/pitcher_comebacker_anim_action.h"
@@ -1024,6 +1025,28 @@ TEST_F(FieldingTest, ALocationsSideOfTheFieldIsThatOfItsFoulLineAndAnUnknownOneI
         EXPECT_EQ(DefensivePlaybookContext::GetFieldSideForLocation(location), side) << engine::EnumName(location);
     }
     EXPECT_EQ(DefensivePlaybookContext::FromDefensePositon(eDefensePosition::ke_None), Catcher);
+}
+
+// The catch times of a type are those of its clips that have a catch, but the average is over all of them, so that a
+// clip without a catch pulls it down; a type without clips has none of the three.
+TEST_F(FieldingTest, TheCatchTimesOfACatchTypeSkipClipsWithoutACatchButAverageOverAllOfThem) {
+    std::vector<ThrowCatchTagData> clips(3);
+    clips[0].EventTime = 0.4f;
+    clips[1].EventTime = 0.6f;
+    clips[2].EventTime = 0.0f;
+    std::vector<const ThrowCatchTagData*> list;
+    for (const ThrowCatchTagData& clip : clips) {
+        list.push_back(&clip);
+    }
+    const AIManager::CatchTimes times = AIManager::CatchTimesOfClips(list);
+    EXPECT_FLOAT_EQ(times.min, 0.4f);
+    EXPECT_FLOAT_EQ(times.max, 0.6f);
+    EXPECT_FLOAT_EQ(times.average, 1.0f / 3.0f);
+
+    const AIManager::CatchTimes none = AIManager::CatchTimesOfClips({});
+    EXPECT_EQ(none.min, 0.0f);
+    EXPECT_EQ(none.max, 0.0f);
+    EXPECT_EQ(none.average, 0.0f);
 }
 
 }  // namespace
