@@ -4160,6 +4160,50 @@ TEST_F(DefenceTasksTest, AManWhoWouldMakeAPlayOnTheRunnersIsNotIdleAndGivesTheWi
     EXPECT_EQ(shouldIdle.OnUpdate(), engine::TaskStatus::Success);
 }
 
+// A man turns on the spot only for a ball farther round than he can follow with his head: a quarter turn to a ball
+// round on his right, a half turn to one nearly behind him on his left, mirrored for a left-hander. The turn ends as
+// soon as he has a catch to make, and he is left facing the ball.
+TEST_F(DefenceTasksTest, AManTurnsOnTheSpotByAQuarterOrAHalfToABallBeyondHisGazeAndStopsForACatch) {
+    Fielder& shortstop = At(ke_Shortstop);
+    engine::ReadContext context("turn");
+    const auto asset = std::make_shared<engine::BehaviourTreeAsset>();
+    asset->Read(engine::Json::Parse(R"({"root": {"type": "TurnAnimAction"}})"), context);
+    auto* turning = shortstop.GetNode().AddComponent<engine::BehaviourTree>();
+    turning->SetAsset(asset);
+    auto& turn = TaskOf<TurnAnimAction>(*turning);
+    const engine::Vec3 toBall = Flat(Ball()->GetPosition() - shortstop.GetPosition());
+    const int hand = shortstop.RightHanded() ? 1 : -1;
+    ASSERT_GT(shortstop.GetMaxLookAtAngle(), 20.0f);
+    ASSERT_LT(shortstop.GetMaxLookAtAngle(), 100.0f);
+
+    struct Case {
+        float degreesRound;
+        engine::TaskStatus status;
+        int amount;
+    };
+    for (const Case& c : {Case{20.0f, engine::TaskStatus::Failure, 0}, Case{100.0f, engine::TaskStatus::Running, 90},
+                          Case{-150.0f, engine::TaskStatus::Running, -180}}) {
+        SCOPED_TRACE(c.degreesRound);
+        // Facing away from the ball by the case's angle puts it that far round on the side the angle names.
+        shortstop.SetRotation(engine::LookRotation(toBall) * engine::AngleAxis(-c.degreesRound, engine::kUp));
+        ASSERT_NEAR(engine::SignedAngle(Flat(shortstop.GetTransform_Forward()), toBall, engine::kUp), c.degreesRound,
+                    0.5f);
+        shortstop.AnimatorBridge()->SetInt(DefAnimHelper::iTurnAngle, 0);
+        EXPECT_EQ(turn.OnUpdate(), c.status);
+        EXPECT_EQ(shortstop.AnimatorBridge()->GetInt(DefAnimHelper::iTurnAngle), c.amount * hand);
+    }
+
+    RunUntil([&] { return shortstop.IsAnimPlaying(DefAnimHelper::TankTurnHash); }, "the turn");
+    EXPECT_EQ(turn.OnUpdate(), engine::TaskStatus::Running) << "nothing to catch yet";
+    shortstop.SetCatches({CatchHere(shortstop, eCatchType::General, PlayTime() + 2.0f)});
+    EXPECT_EQ(turn.OnUpdate(), engine::TaskStatus::Success);
+    EXPECT_LT(
+        engine::Angle(Flat(shortstop.GetTransform_Forward()), Flat(Ball()->GetPosition() - shortstop.GetPosition())),
+        1.0f);
+    EXPECT_FALSE(shortstop.AnimatorBridge()->GetBool(DefAnimHelper::IsTankTurn));
+    shortstop.ResetCatches();
+}
+
 }  // namespace
 
 }  // namespace game
