@@ -41,6 +41,7 @@
 #include "game/season/postseason/postseason.h"
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/framework/controllers/ui_session.h"
+#include "game/ui/framework/elements/ui_input_listener.h"
 #include "game/ui/framework/views/menu_ui_view.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -1051,6 +1052,65 @@ TEST_F(MatchPreparation, AConfirmationWithoutAClubLeavesTheClubScreenAndThePosts
     RunSeconds(2.0f);
     EXPECT_EQ(BootManager::GameFlow()->Current(), eStandAlonePostSeasonModeContext);
     EXPECT_EQ(postseason.CurrentUserTeam(), club);
+}
+
+// The club screen's arrows step through the list and wrap at both ends, a second pad has no say on it, and once a
+// club is confirmed neither the arrows nor a random pick change it.
+TEST_F(MatchPreparation, TheClubScreensArrowsWrapAndOnlyThePrimaryPadChoosesUntilAClubIsConfirmed) {
+    using State = SingleTeamSelectionView::PlayerState;
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "NewPostseason");
+    probe::WaitForScreen(*this, eManageRosterListPostSeasonRosterSelectContext);
+    RunSeconds(1.0f);
+    Follow(Key::Enter, eStandAlonePostSeasonModeContext);
+    RunSeconds(1.0f);
+    SingleTeamSelectionView& view = *UIScreenFactory::Get<SingleTeamSelectionView>(UIScreenID::eSingleTeamSelection);
+    SingleTeamSelectionPrefabVariables& clubs = *view.Variables;
+    const int last = clubs.player1.Count() - 1;
+    ASSERT_GT(last, 1);
+
+    struct Step {
+        int from;
+        void (SingleTeamSelectionPrefabVariables::*arrow)();
+        int to;
+    };
+    for (const Step& step : {Step{last, &SingleTeamSelectionPrefabVariables::GoUpP1Team, 0},
+                             Step{0, &SingleTeamSelectionPrefabVariables::GoDownP1Team, last},
+                             Step{3, &SingleTeamSelectionPrefabVariables::GoUpP1Team, 4},
+                             Step{3, &SingleTeamSelectionPrefabVariables::GoDownP1Team, 2}}) {
+        clubs.SetToTeam(clubs.player1, step.from, eTeamExtension::GetAllNormalTeamsOrdered());
+        const int offset = clubs.player1.scrollOffset;
+        (clubs.*step.arrow)();
+        EXPECT_EQ(clubs.player1.selection, step.to) << "from " << step.from;
+        EXPECT_EQ((clubs.player1.scrollOffset + step.to) % clubs.player1.Count(),
+                  (offset + step.from) % clubs.player1.Count())
+            << "the reel turns against the list";
+        EXPECT_EQ(clubs.GetSelectedTeam(), eTeamExtension::GetAllNormalTeamsOrdered().at(step.to));
+    }
+
+    // A first visit may open with a word about the mode, which takes the keys until it is closed.
+    for (int press = 0; press < 3 && App::M().Popup().open(); ++press) {
+        Tap(Key::Enter);
+        RunSeconds(0.6f);
+    }
+    ASSERT_FALSE(App::M().Popup().open());
+    ASSERT_EQ(view.GetPlayerState(), State::eTeamNav);
+    const UIInputListener& input = UIInputListener::Instance();
+    input.DispatchInputEvent(UIInputType::SELECT, Device::LocalPadDevice2, UIInputState::DOWN);
+    EXPECT_EQ(view.GetPlayerState(), State::eTeamNav) << "a second pad confirmed";
+
+    clubs.Player1MakeSelection();
+    const int chosen = clubs.player1.selection;
+    for (int press = 0; press < 5; ++press) {
+        input.DispatchInputEvent(UIInputType::BUMPER_RIGHT, Device::LocalPadDevice1, UIInputState::DOWN);
+    }
+    clubs.GoUpP1Team();
+    EXPECT_EQ(clubs.player1.selection, chosen);
+
+    clubs.Player1Unselection();
+    EXPECT_EQ(view.GetPlayerState(), State::eTeamNav);
+    input.DispatchInputEvent(UIInputType::SELECT, Device::LocalPadDevice1, UIInputState::DOWN);
+    EXPECT_EQ(view.GetPlayerState(), State::eReady) << "the primary pad's press never reached the screen";
 }
 
 // The prompts of the club screen make way for the settings that a new franchise asks for, and come back with the

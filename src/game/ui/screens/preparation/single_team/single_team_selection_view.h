@@ -27,8 +27,10 @@ public:
     void Player1Unselection();
     /// A new franchise asks for its injuries, trades and length first.
     void ShowNewSeasonSettings();
-    void GoUpP1Team() { Step(UIInputState::UP); }
-    void GoDownP1Team() { Step(UIInputState::DOWN); }
+    /// One club on in the list, from the last to the first; the reel turns the other way.
+    void GoUpP1Team() { Step(UIInputState::DOWN); }
+    /// One club back in the list, from the first to the last.
+    void GoDownP1Team() { Step(UIInputState::UP); }
 
     bool HandleDirectionalInput(UIElement* element, Device device, UIInputType type, UIInputState state) override;
 
