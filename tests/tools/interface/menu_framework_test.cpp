@@ -1158,6 +1158,59 @@ TEST_F(MenuFramework, TwoUsersOfAScreenShareOneViewThatGoesWithTheLastOfThem) {
     EXPECT_TRUE(screens.VisibleScreens().empty());
 }
 
+// Slowed so far that the pool of lines runs out, the roll waits for a line to come free instead of losing an entry:
+// every entry rises once and in order, and the end is told once, when the last line has left, before it starts again.
+TEST_F(MenuFramework, TheCreditsRollWaitsForAFreeLineAndTellsItsEndOnceTheLastHasLeft) {
+    using enum CreditsLabel::LabelType;
+    UIScreenViewMgr& screens = UIScreenViewMgr::Instance();
+    screens.CreateScreen(UIScreenID::eCredits, UITags::kMenuLayer);
+    CreditsView& view = *UIScreenFactory::CreditsViewInstance();
+    CreditsVariables& roll = *view.Menu();
+    const int pool = static_cast<int>(roll._labelArray.size());
+    ASSERT_GT(pool, 2);
+    std::vector<CreditsLabel> entries{{eTitle, "Makers"}};
+    for (int name = 0; name < pool + 10; ++name) {
+        entries.push_back({eName, "Name " + std::to_string(name)});
+    }
+    view.SetData(entries);
+    view.Reset();
+    roll._scrollSpeed = 0.25f;
+    int ends = 0;
+    const engine::Trackable ear;
+    view.OnUIScreenViewEvent.Add(&ear,
+                                 [&ends](UIEventID id, const std::any&) { ends += id == UIEventID::eNavContinue; });
+
+    std::vector<std::string> risen;
+    std::vector<bool> wasRolling(pool, false);
+    int mostAtOnce = 0;
+    for (int frame = 0; frame < 200000 && ends == 0; ++frame) {
+        view.Update();
+        int rolling = 0;
+        for (int line = 0; line < pool; ++line) {
+            const bool isRolling = roll._labelArray[line]->GetNode().IsActive();
+            if (isRolling && !wasRolling[line]) {
+                risen.push_back(roll._labelArray[line]->Text());
+            }
+            wasRolling[line] = isRolling;
+            rolling += isRolling;
+        }
+        mostAtOnce = std::max(mostAtOnce, rolling);
+        ASSERT_TRUE(ends == 0 || rolling == 0) << "the end told while a line still rose";
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(mostAtOnce, pool) << "the pool never ran out; the case shows nothing";
+    ASSERT_EQ(risen.size(), entries.size());
+    for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+        EXPECT_EQ(risen[entry], entries[entry].text) << entry;
+    }
+
+    // Reset, the roll begins again with the first entry.
+    view.Update();
+    EXPECT_EQ(std::ranges::count_if(roll._labelArray, [](const auto& line) { return line->GetNode().IsActive(); }), 1);
+    screens.DestroyScreen(UIScreenID::eCredits);
+    RunFrames(1);
+}
+
 // A context whose screen ends inside its own hide, as when its leave was already waiting, destroys the view there.
 TEST_F(MenuFramework, AScreenDestroyedInsideItsOwnHideIsStillLeftCleanly) {
     constexpr UIScreenID kScreen = UIScreenID::eCredits;
