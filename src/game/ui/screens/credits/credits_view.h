@@ -59,7 +59,7 @@ private:
     engine::Ref<engine::Label> _listLine;
     /// In the order of `LabelType`.
     std::array<CreditsLineStyle, 4> _styles;
-    /// Seconds between the steps of a held direction, and the share of the list that a step moves.
+    /// Seconds between the steps of a held direction.
     float _creditsScrollSpeed = 0.025f;
     /// How far one press scrolls the credits, as a share of the whole roll.
     float _creditsScrollInc = 0.005f;
