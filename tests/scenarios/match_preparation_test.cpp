@@ -1054,9 +1054,9 @@ TEST_F(MatchPreparation, AConfirmationWithoutAClubLeavesTheClubScreenAndThePosts
     EXPECT_EQ(postseason.CurrentUserTeam(), club);
 }
 
-// The club screen's arrows step through the list and wrap at both ends, a second pad has no say on it, and once a
-// club is confirmed neither the arrows nor a random pick change it.
-TEST_F(MatchPreparation, TheClubScreensArrowsWrapAndOnlyThePrimaryPadChoosesUntilAClubIsConfirmed) {
+// The club screen's arrows step through the list and wrap at both ends, a second pad has no say on it, once a club is
+// confirmed neither the arrows nor a random pick change it, and a postseason takes the confirmed club at once.
+TEST_F(MatchPreparation, TheClubScreensArrowsWrapOnlyThePrimaryPadChoosesAndAPostseasonTakesTheClubAtOnce) {
     using State = SingleTeamSelectionView::PlayerState;
     probe::BootToMainMenu(*this);
     probe::ClickNode(*this, "NewPostseason");
@@ -1107,10 +1107,26 @@ TEST_F(MatchPreparation, TheClubScreensArrowsWrapAndOnlyThePrimaryPadChoosesUnti
     clubs.GoUpP1Team();
     EXPECT_EQ(clubs.player1.selection, chosen);
 
+    // A postseason asks for no settings: the choice goes straight on, with the season length as it stands.
+    struct Handed : engine::Trackable {
+        std::optional<TeamSelectionData> choice;
+        eSeasonType seasonType = eSeasonType::Full;
+    } handed;
+    view.OnPlayerReady.Add(&handed, [&handed](const TeamSelectionData& choice, eSeasonType seasonType) {
+        handed.choice = choice;
+        handed.seasonType = seasonType;
+    });
+    App::M().Settings().SeasonType().SetValue(eSeasonType::Short);
     clubs.Player1Unselection();
     EXPECT_EQ(view.GetPlayerState(), State::eTeamNav);
     input.DispatchInputEvent(UIInputType::SELECT, Device::LocalPadDevice1, UIInputState::DOWN);
     EXPECT_EQ(view.GetPlayerState(), State::eReady) << "the primary pad's press never reached the screen";
+    ASSERT_TRUE(handed.choice.has_value());
+    EXPECT_EQ(handed.choice->Team(), clubs.GetSelectedTeam());
+    EXPECT_EQ(handed.choice->Device, Device::LocalPadDevice1);
+    EXPECT_EQ(handed.choice->UniformSelectedIndex, eUniformType::None);
+    EXPECT_EQ(handed.seasonType, eSeasonType::Short);
+    view.OnPlayerReady.RemoveAll(&handed);
 }
 
 // The prompts of the club screen make way for the settings that a new franchise asks for, and come back with the
