@@ -2499,6 +2499,56 @@ TEST_F(Derby, TheHudsClockWaitsForTheIntroFlightAndItsSlotsMarkThePersonAtBatAnd
     EXPECT_EQ(text("P2Longest"), "-");
 }
 
+/// The second person of the derby is marked by his own number on either side of the HUD, whichever player he plays as,
+/// and the batter's bonus marks follow his count up to two and stay there for a third.
+TEST_F(Derby, TheHudNumbersTheSecondPersonOnEitherSideAndKeepsTwoBonusMarksForAThird) {
+    const std::shared_ptr<DerbyData> settings = StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    const auto hud = [] { return dynamic_cast<DerbyUI*>(DerbyGame::Instance()->derbyUI())->InGameHUDInstance(); };
+    const auto node = [&hud](const std::string& name) { return Player::FindChildRecursive(*hud(), name); };
+    const auto shown = [&node](const std::string& name) {
+        const engine::Node* found = node(name);
+        return found != nullptr && found->IsActiveInHierarchy();
+    };
+    PlayUntil([&hud] { return hud() != nullptr && hud()->IsActiveInHierarchy(); }, "the HUD of the first turn", 60);
+    const std::vector<std::shared_ptr<DerbyTeamData>> pair = settings->GetCurrentMatchParticipants();
+    ASSERT_EQ(pair.size(), 2u);
+    const auto reshow = [this, &hud] {
+        hud()->SetActive(false);
+        hud()->SetActive(true);
+        RunFrame();
+    };
+    for (const eDerbyPlayerType second : {eDerbyPlayerType::Player1, eDerbyPlayerType::Player2}) {
+        pair[0]->humanID = 0;
+        pair[1]->playerType = second;
+        pair[1]->humanID = 1;
+        reshow();
+        EXPECT_EQ(node("P1Number")->GetComponent<engine::Label>()->Text(), "[user]1");
+        EXPECT_EQ(node("P2Number")->GetComponent<engine::Label>()->Text(), "[user]2") << engine::EnumName(second);
+        EXPECT_TRUE(shown("P2Token"));
+        EXPECT_FALSE(shown("P2Cpu"));
+    }
+    pair[0]->humanID = 1;
+    reshow();
+    EXPECT_EQ(node("P1Number")->GetComponent<engine::Label>()->Text(), "[user]2");
+
+    // The person on the first side bats; his turn is the match's first.
+    struct Case {
+        int count;
+        bool earned1, earned2, open1, open2;
+    };
+    for (const Case& step :
+         {Case{1, true, false, false, true}, Case{2, true, true, false, false}, Case{3, true, true, false, false}}) {
+        settings->rounds[0].matches[0].turns[0].numBonus = step.count;
+        RunFrame();
+        EXPECT_EQ(shown("P1Earned1"), step.earned1) << step.count;
+        EXPECT_EQ(shown("P1Earned2"), step.earned2) << step.count;
+        EXPECT_EQ(shown("P1Open1"), step.open1) << step.count;
+        EXPECT_EQ(shown("P1Open2"), step.open2) << step.count;
+        EXPECT_TRUE(shown("P2Open1") && shown("P2Open2") && !shown("P2Earned1"))
+            << "the side not at bat keeps its marks";
+    }
+}
+
 /// The intro flight opens a derby game: the second turn of the game begins behind the batter at once.
 TEST_F(Derby, OnlyTheFirstTurnOfADerbyGameOpensWithTheIntroFlight) {
     StartDerby(1, 20.0f, {Control::P1, Control::P1});
@@ -2728,6 +2778,45 @@ TEST_F(Derby, ThePauseMenuTakesNoArrowOnceResumeIsChosen) {
     EXPECT_EQ(selected(), eElementID::HRD_PauseMenu_Resume);
     RunSeconds(0.5f);
     EXPECT_FALSE(DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown());
+}
+
+/// The pause menu belongs to the controller of the person who paused: another controller neither moves its selection,
+/// nor chooses, nor resumes by its back button.
+TEST_F(Derby, ThePauseMenuTakesNoKeyFromAnotherController) {
+    const auto selected = [] {
+        const engine::Node* node = UIKitExtensions::GetSelectedObject(App::M().Device().Primary());
+        return node != nullptr ? UIElementID::Of(node) : eElementID::Unknown;
+    };
+    const auto paused = [] { return DerbyGame::Instance()->pauseMenuManager()->IsPauseMenuShown(); };
+    StartDerby(1, 240.0f, {Control::P1, Control::COM});
+    PlayUntil(
+        [] {
+            const engine::Ref<DerbyGame> derby = DerbyGame::Instance();
+            return Batter() && derby->DerbyGameTimeRemaining() > 0.0f && derby->DerbyGameTimeRemaining() < 235.0f;
+        },
+        "the clock running", 60);
+    Press(engine::Key::P);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(paused());
+    ASSERT_EQ(selected(), eElementID::HRD_PauseMenu_Resume);
+
+    // A second person's controller drives the menus, but not this one.
+    App::M().Device().SetSecondary(framework::Device::LocalPadDevice2);
+    for (const engine::PadButton button :
+         {engine::PadButton::Down, engine::PadButton::Down, engine::PadButton::South, engine::PadButton::East}) {
+        Press(button, 1);
+        RunSeconds(0.3f);
+    }
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(selected(), eElementID::HRD_PauseMenu_Resume);
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+
+    // Its own controller's back button resumes as Resume does.
+    Press(engine::PadButton::East, 0);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+    App::M().Device().SetSecondary(framework::Device::Invalid);
 }
 
 /// The screen at the end of the derby gives the champion's row his home runs, their total length and its average.
