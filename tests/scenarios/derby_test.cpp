@@ -106,6 +106,7 @@
 #include "game/ui/screens/derby/hrd_brackets.h"
 #include "game/ui/screens/derby/hrd_hit_overlay.h"
 #include "game/ui/screens/derby/hrd_hud.h"
+#include "game/ui/screens/derby/hrd_pause_replay.h"
 #include "game/ui/screens/derby/hrd_round_screens.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/options/settings_models.h"
@@ -2892,6 +2893,38 @@ TEST_F(Derby, TheLastMenuUnderALostControllersAlertTakesNoKeyUntilTheControllerI
     lostDialog(false);
     RunSeconds(0.5f);
     EXPECT_EQ(selected(), eElementID::HRD_ReplayMenu_Replay);
+}
+
+/// The last menu takes one choice: a second press as it closes, or a click on either button, neither ends the derby
+/// game again nor plays anything more.
+TEST_F(Derby, TheLastMenuPlaysTheDerbyAgainOnceForAQuickSecondChoice) {
+    StartDerby(1, 20.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return engine::FindNode("HRD_ReplayMenu") != nullptr; }, "the last menu", 300);
+    RunSeconds(1.0f);
+    int ends = 0;
+    int replays = 0;
+    int starts = 0;
+    int exits = 0;
+    engine::Trackable listener;
+    DerbyGame::Events().DerbyGameEnd.Add(&listener, [&ends](bool, const std::shared_ptr<DerbyData>&) { ++ends; });
+    DerbyGame::Events().DerbyGameReplay.Add(&listener, [&replays] { ++replays; });
+    DerbyGame::Events().DerbyGameStart.Add(&listener, [&starts] { ++starts; });
+    DerbyGame::Events().DerbyExit.Add(&listener, [&exits] { ++exits; });
+    const engine::Ref<HRD_ReplayMenuUIView> menu(engine::FindComponent<HRD_ReplayMenuUIView>());
+    ASSERT_TRUE(menu);
+
+    Press(engine::Key::Enter);
+    Press(engine::Key::Enter);
+    if (menu) {
+        menu->MainMenu();
+        menu->Replay();
+    }
+    RunSeconds(2.0f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(replays, 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(exits, 0) << "the derby is played again, not left";
+    EXPECT_TRUE(DerbyGame::IsValid());
 }
 
 /// Escape pauses a turn as it pauses a match, and goes back from the pause menu, which resumes; between the turns it is
