@@ -6,7 +6,7 @@ namespace game {
 
 /// Where a franchise or a stand-alone postseason stands.
 ENGINE_ENUM(eSeasonState, None = -1, NotInProgress, InSeason, InSeasonMidGame, SeasonFinished, InPostSeason,
-            InPostSeasonMidGame, PostSeasonEliminated, PostSeasonFinished, AllSeasonsCompleted);
+            InPostSeasonMidGame, PostSeasonEliminated, PostSeasonFinished, AllSeasonsCompleted, Count);
 
 namespace SeasonStateExt {
 
@@ -32,7 +32,7 @@ constexpr bool HasValidGame(eSeasonState state) {
 
 /// The user has no game left to play before something is decided or begun anew.
 constexpr bool IsTransition(eSeasonState state) {
-    return state == eSeasonState::SeasonFinished || (state >= eSeasonState::PostSeasonEliminated && IsValid(state));
+    return state == eSeasonState::SeasonFinished || state > eSeasonState::InPostSeasonMidGame;
 }
 
 }  // namespace SeasonStateExt
