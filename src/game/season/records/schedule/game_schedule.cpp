@@ -151,8 +151,17 @@ engine::DateTime GameScheduleTemplate::GetLocalDate() const {
     constexpr std::size_t kSeparator = kForm.find('T');
 
     std::string text = _localDateTimeString;
-    if (text.size() != kForm.size() || text[kSeparator] != 'T') {
+    if (text.size() != kForm.size()) {
         return {};
+    }
+    // Every letter of the form stands for one digit; the marks between them must be there as they are. Without
+    // this, a space or a sign in place of a digit would still be read as a number.
+    for (std::size_t at = 0; at < kForm.size(); ++at) {
+        const bool isDigitPlace = kForm[at] != '-' && kForm[at] != ':' && at != kSeparator;
+        const bool matches = isDigitPlace ? text[at] >= '0' && text[at] <= '9' : text[at] == kForm[at];
+        if (!matches) {
+            return {};
+        }
     }
     text[kSeparator] = ' ';
     return engine::DateTime::Parse(text).value_or(engine::DateTime());

@@ -162,8 +162,11 @@ TEST_F(Schedules, AGameIsDatedFromItsDayItsTimeAndTheYearAndIsPlayedAtNightFromS
     GameScheduleTemplate slot;
     slot.SetLocalDateTimeString("2018-04-02T13:05:00");
     EXPECT_EQ(slot.GetLocalDate(), engine::DateTime(2018, 4, 2, 13, 5, 0));
-    slot.SetLocalDateTimeString("2018-04-02 13:05:00");
-    EXPECT_EQ(slot.GetLocalDate(), engine::DateTime()) << "only the one form is read";
+    for (const char* other : {"2018-04-02 13:05:00", "2018- 4-02T13:05:00", "+018-04-02T13:05:00",
+                              "2018-04-02T 1:05:00", "2018/04/02T13:05:00", "2018-04-02T13:05:00Z"}) {
+        slot.SetLocalDateTimeString(other);
+        EXPECT_EQ(slot.GetLocalDate(), engine::DateTime()) << "only the one form is read: " << other;
+    }
 }
 
 }  // namespace
