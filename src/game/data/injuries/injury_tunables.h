@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -27,6 +28,12 @@ struct SimInjuryConstants {
     ENGINE_DESCRIBED(SimInjuryConstants);
 
 public:
+    SimInjuryConstants() = default;
+    /// The rates are copied; the weights are taken over as they are.
+    template <std::ranges::input_range Rates>
+    SimInjuryConstants(const Rates& rates, std::vector<IntListByInjurySimEvent> weights)
+        : OccurranceRate(std::ranges::begin(rates), std::ranges::end(rates)), ByEventWeights(std::move(weights)) {}
+
     float Rate(eInjurySimEvent event) const { return OccurranceRate.at(engine::ToInt(event)); }
     const IntListByInjurySimEvent& EventWeights(eInjury injury) const {
         return ByEventWeights.at(engine::ToInt(injury));
@@ -41,6 +48,19 @@ struct AtBatInjuryConstants {
     ENGINE_DESCRIBED(AtBatInjuryConstants);
 
 public:
+    AtBatInjuryConstants() = default;
+    /// The rates are copied; the weights are taken over as they are.
+    template <std::ranges::input_range Rates>
+    AtBatInjuryConstants(const Rates& rates, std::vector<IntListByInjuryPosition> positionWeights,
+                         std::vector<IntListByHitResult> pitcherWeights, std::vector<IntListByHitResult> batterWeights,
+                         std::vector<IntListByHitResult> runnerWeights, std::vector<IntListByHitResult> fielderWeights)
+        : OccurranceRate(std::ranges::begin(rates), std::ranges::end(rates)),
+          ByPositionWeights(std::move(positionWeights)),
+          ByInjuryPitcherWeights(std::move(pitcherWeights)),
+          ByInjuryBatterWeights(std::move(batterWeights)),
+          ByInjuryRunnerWeights(std::move(runnerWeights)),
+          ByInjuryFielderWeights(std::move(fielderWeights)) {}
+
     float Rate(HitResultType result) const { return OccurranceRate.at(engine::ToInt(result)); }
     const IntListByInjuryPosition& PositionWeights(HitResultType result) const {
         return ByPositionWeights.at(engine::ToInt(result));
