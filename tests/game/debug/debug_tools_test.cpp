@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/data/enum.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/render/batch.h"
 #include "engine/render/camera.h"
@@ -45,6 +47,20 @@ TEST(MarkerEnds, AMaskDrawsTheWholeLineHalfOfItOrNothing) {
         EXPECT_EQ(info.StartPosition, test.drawn ? test.start : engine::Vec3(9.0f)) << test.mask;
         EXPECT_EQ(info.EndPosition, test.drawn ? test.end : engine::Vec3(9.0f)) << test.mask;
     }
+}
+
+using Warnings = EngineTest;
+
+TEST_F(Warnings, AFailedCheckLogsItsTextFilledFromItsArgumentsAndAHeldOneNothing) {
+    std::vector<std::string> warnings;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { warnings.emplace_back(entry.text); },
+                               engine::LogLevel::Warning);
+    DebugTools::Warning(true, "DoFielderSub() sub not found for {0}", std::string("Kestrel"));
+    DebugTools::Warning(false, "Attempted to throw the ball a distance of {0}, but no time could be determined", 84.5f);
+    DebugTools::Warning(false, "no holes {here}");
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "Attempted to throw the ball a distance of 84.5, but no time could be determined",
+                            "no holes {here}"}));
 }
 
 using Hierarchy = EngineTest;
@@ -111,6 +127,39 @@ TEST_F(DebugDrawing, ACircleTurnsFromForwardInWholeDegreeStepsAndIsOpenByWhatThe
     for (const int resolution : {0, -3}) {
         DebugTools::DrawCircle(centre, kRadius, resolution, engine::Color(1.0f));
         EXPECT_TRUE(DrawnSegments().empty()) << resolution;
+    }
+    lines.visible = false;
+}
+
+TEST_F(DebugDrawing, AMarkerDrawsOnlyTheEndsItsMaskNames) {
+    engine::DebugLines& lines = engine::Global<engine::DebugLines>();
+    lines.visible = true;
+    const engine::Vec3 centre(1.0f, 2.0f, 3.0f);
+    using Segments = std::vector<std::pair<engine::Vec3, engine::Vec3>>;
+    struct Case {
+        int mask;
+        bool drawSecondaryLines;
+        Segments expected;
+    };
+    const Case cases[] = {
+        {engine::ToInt(eNone), true, {}},
+        {engine::ToInt(eLeft) | engine::ToInt(eTop),
+         true,
+         {{centre - engine::Vec3(0.5f, 0, 0), centre}, {centre, centre + engine::Vec3(0, 0.5f, 0)}}},
+        {engine::ToInt(eForwardTop) | engine::ToInt(eBottomRight),
+         true,
+         {{centre, centre + engine::Vec3(0, 0.5f, 0.5f)}, {centre, centre + engine::Vec3(0.5f, -0.5f, 0)}}},
+        {engine::ToInt(eForwardTop) | engine::ToInt(eBottomRight), false, {}},
+    };
+    for (const Case& test : cases) {
+        DebugTools::DrawMarkerAtPosition(centre, engine::Color(1.0f), DebugTools::kMarkerSize, test.drawSecondaryLines,
+                                         test.mask);
+        const Segments drawn = DrawnSegments();
+        ASSERT_EQ(drawn.size(), test.expected.size()) << test.mask;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_TRUE(engine::Approximately(drawn[i].first, test.expected[i].first)) << test.mask << " " << i;
+            EXPECT_TRUE(engine::Approximately(drawn[i].second, test.expected[i].second)) << test.mask << " " << i;
+        }
     }
     lines.visible = false;
 }
