@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/time/clocks.h"
@@ -979,6 +980,68 @@ TEST_F(Tasks, AParallelSetRunsUntilAllHaveSucceededAndFailsAtOnceAtTheFirstFailu
     EXPECT_EQ(behind->starts, 0) << "the walk stops at the failure";
     EXPECT_EQ(broken.Tasks(), TaskList{behind});
     EXPECT_EQ(TaskParallel().Execute(0.1f), Succeeded);
+}
+
+TEST_F(Tasks, TimersCountFromTheirFirstExecutionOnTheClockThatTheyWereGiven) {
+    struct Case {
+        const char* name;
+        float delay;
+        bool realTime;
+        float timeScale;
+        std::optional<int> framesToSucceed;
+    };
+    // A frame is 1/60 s, so 0.26 s run out in the sixteenth frame after the start.
+    const Case cases[] = {
+        {"no delay", 0.0f, false, 1.0f, 1},
+        {"game time", 0.26f, false, 1.0f, 16},
+        {"game time standing still", 0.26f, false, 0.0f, std::nullopt},
+        {"real time while game time stands still", 0.26f, true, 0.0f, 16},
+    };
+    for (const Case& c : cases) {
+        engine::Time::SetScale(c.timeScale);
+        RunFrames(5);
+        TimerTask timer(c.delay, c.realTime);
+        std::optional<int> frames;
+        for (int frame = 0; frame <= 60 && !frames; ++frame) {
+            if (timer.Execute(engine::kFrameSeconds) == Task::Status::Succeeded) {
+                frames = frame;
+            }
+            RunFrames(1);
+        }
+        EXPECT_EQ(frames, c.framesToSucceed) << c.name;
+    }
+    engine::Time::SetScale(1.0f);
+}
+
+TEST_F(Tasks, ATimedDelegateCallsItsActionInEveryFrameOfItsDelayButNotAtItsEnd) {
+    int calls = 0;
+    TimedDelegateTask task(0.26f, [&] { ++calls; });
+    RunFrames(5);
+    int frames = 0;
+    while (task.Execute(engine::kFrameSeconds) == Task::Status::Running && frames < 60) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(calls, 16);
+    EXPECT_EQ(TimedDelegateTask(0.26f, {}).Execute(0.1f), Task::Status::Running) << "an empty action is skipped";
+}
+
+TEST_F(Tasks, ATaskStartsOnceByItselfButAgainWheneverItIsToldAndRunsAgainAfterItsEnd) {
+    const auto task = std::make_shared<Scripted>(std::vector{Task::Status::Succeeded});
+    task->Start();
+    task->Start();
+    EXPECT_EQ(task->Execute(0.1f), Task::Status::Succeeded);
+    EXPECT_EQ(task->Execute(0.1f), Task::Status::Succeeded);
+    EXPECT_EQ(task->starts, 2);
+    EXPECT_EQ(task->executes, 2);
+
+    int calls = 0;
+    DelegateTask counting([&] { ++calls; });
+    counting.Execute(0.1f);
+    counting.Execute(0.1f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(DelegateTask({}).Execute(0.1f), Task::Status::Succeeded);
 }
 
 TEST_F(Tasks, AnAdapterFollowsItsPolledTaskAndThenLeavesItAlone) {
