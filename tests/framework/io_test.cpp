@@ -188,6 +188,89 @@ TEST_F(Files, ARequestAfterAReleaseDuringTheLoadKeepsTheBundleUntilItsOwnRelease
     EXPECT_EQ(Streamer().GetAsset("notes.txt"), nullptr);
 }
 
+TEST_F(Files, ALoadedBundleAndAReleaseThatEndsNothingAnswerWithinTheCall) {
+    Ship("notes", NotesBundle());
+    const std::string full = BundlePath("notes").FullPath();
+    StreamedObject pointer;
+    pointer.AssetPath = "notes.txt";
+    EXPECT_EQ(pointer.Object(), nullptr);
+    std::vector<std::string> releases;
+    const auto released = [&](const std::string& path, ReleaseBundleResult r) {
+        releases.push_back(path + " " + std::string(engine::EnumName(r)));
+    };
+    Streamer().ReleaseAssetBundle("notes", released);
+    EXPECT_EQ(releases, std::vector<std::string>{full + " Succeeded"}) << "a bundle that nobody asked for";
+
+    ASSERT_EQ(Request("notes"), RequestBundleResult::Succeeded);
+    std::optional<RequestBundleResult> again;
+    Streamer().RequestAssetBundle("notes", [&](auto&, RequestBundleResult r) { again = r; });
+    EXPECT_EQ(again, RequestBundleResult::Succeeded);
+    Streamer().ReleaseAssetBundle("notes", released);
+    EXPECT_EQ(releases.size(), 2u) << "one holder is left";
+    EXPECT_TRUE(Streamer().IsBundleLoadedOrRequested("notes"));
+
+    std::shared_ptr<engine::TextAsset> text;
+    EXPECT_TRUE(Streamer().TryGetAsset("notes.txt", text));
+    EXPECT_EQ(text, pointer.Object());
+    auto content = std::make_shared<AssetBundleContent>();
+    EXPECT_FALSE(Streamer().TryGetAsset("notes.txt", content)) << "an asset of another class";
+    EXPECT_EQ(content, nullptr);
+
+    Streamer().ReleaseAssetBundle("notes", released);
+    EXPECT_EQ(releases.size(), 3u);
+    EXPECT_FALSE(Streamer().IsBundleLoadedOrRequested("notes"));
+    EXPECT_EQ(pointer.Object(), nullptr);
+}
+
+TEST_F(Files, ALaterBundlesAssetTakesThePathOfAnEarliersAndEitherReleaseClearsIt) {
+    for (const std::string club : {"home", "away"}) {
+        Ship(club, Zip({{"__mainAsset__.json", R"({"type": "AssetBundleContent", "Content": ["lineup.txt"]})"},
+                        {"lineup.txt", club + " nine"}}));
+    }
+    ASSERT_EQ(Request("home"), RequestBundleResult::Succeeded);
+    ASSERT_EQ(Request("away"), RequestBundleResult::Succeeded);
+    ASSERT_NE(Streamer().GetAsset<engine::TextAsset>("lineup.txt"), nullptr);
+    EXPECT_EQ(Streamer().GetAsset<engine::TextAsset>("lineup.txt")->Text(), "away nine");
+
+    Streamer().ReleaseAssetBundle("home");
+    EXPECT_TRUE(Streamer().IsBundleLoadedOrRequested("away"));
+    EXPECT_EQ(Streamer().GetAsset("lineup.txt"), nullptr);
+}
+
+TEST_F(Files, ALoadThatEndsAfterItsLastReleaseAnswersEveryCallerAndMayBeAskedForAgain) {
+    // A load that fails still lets the release that waited for it know that the bundle is gone.
+    Ship("short.rtcheck", "ab");
+    std::vector<std::string> calls;
+    const auto requested = [&](auto&, RequestBundleResult r) { calls.emplace_back(engine::EnumName(r)); };
+    const auto released = [&](auto&, ReleaseBundleResult) { calls.emplace_back("released"); };
+    Streamer().RequestAssetBundle("short.rtcheck", requested);
+    Streamer().ReleaseAssetBundle("short.rtcheck", released);
+    RunUntil([&] { return !calls.empty(); }, "the failed load");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Failed", "released"}));
+    EXPECT_FALSE(Streamer().IsBundleLoadedOrRequested("short.rtcheck"));
+
+    // The cancelled request asks again at once, and gets a load of its own.
+    Ship("notes", NotesBundle());
+    calls.clear();
+    Streamer().RequestAssetBundle("notes", [&](auto&, RequestBundleResult r) {
+        calls.emplace_back(engine::EnumName(r));
+        if (r == RequestBundleResult::Cancelled) {
+            Streamer().RequestAssetBundle("notes", requested);
+        }
+    });
+    Streamer().ReleaseAssetBundle("notes", released);
+    RunUntil([&] { return calls.size() == 3; }, "the second load");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Cancelled", "released", "Succeeded"}));
+    EXPECT_TRUE(Streamer().IsBundleLoadedOrRequested("notes"));
+    EXPECT_NE(Streamer().GetAsset("notes.txt"), nullptr);
+}
+
+TEST_F(Files, TheShippedBundleFolderIsWhereShippedBundlesAreRead) {
+    EXPECT_EQ(ResourceStreamer::GetBundlePath() + "stadiums/park", engine::Bundle::ShippedPath("stadiums/park"));
+    EXPECT_TRUE(ResourceStreamer::GetUpdateBundlePath().ends_with("/"));
+    EXPECT_NE(ResourceStreamer::GetUpdateBundlePath(), ResourceStreamer::GetBundlePath());
+}
+
 TEST_F(Files, DamagedBundlesAndArchivesFail) {
     const std::string bundle = NotesBundle();
     // The byte lies in a time stamp, which nothing but our hash guards.
