@@ -86,7 +86,15 @@ std::shared_ptr<engine::Asset> ResourceStreamer::GetAsset(const std::string& ass
 
 void ResourceStreamer::OnBundleLoaded(const std::string& fullBundlePath, const std::shared_ptr<engine::Bundle>& bundle,
                                       const AssetDictionary& assets, BundleLoader::ErrorCode error) {
-    BundleInfo& info = _loadedBundles.at(fullBundlePath).Object();
+    const auto entry = _loadedBundles.find(fullBundlePath);
+    if (entry == _loadedBundles.end()) {
+        // Nobody holds it, so nobody will ever release it.
+        if (bundle) {
+            bundle->Unload(true);
+        }
+        return;
+    }
+    BundleInfo& info = entry->second.Object();
     info.bundle = bundle;
     // The books are settled before anybody is called, because a callback may request or release the same bundle.
     if (error == BundleLoader::ErrorCode::Success && info.status == eBundleStatus::Requested) {
