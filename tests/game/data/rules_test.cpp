@@ -43,13 +43,60 @@ TEST(Positions, WhoMayFillWhichPosition) {
          {Case{Catcher, Catcher, Exact, Exact}, Case{Catcher, FirstBase, Bad, Any},
           Case{FirstBase, ThirdBase, Good, Good}, Case{FirstBase, Shortstop, Good, Awful},
           Case{FirstBase, LeftField, Awful, Any}, Case{LeftField, DesignatedHitter, Awful, Any},
-          Case{ReliefPitcher, StartingPitcher, Good, Good}, Case{StartingPitcher, DesignatedHitter, Any, Any}}) {
-        for (const ePositionMatchQuality quality : {Exact, Good, Bad, Awful, Any}) {
+          Case{ReliefPitcher, StartingPitcher, Good, Good}, Case{StartingPitcher, DesignatedHitter, Any, Any},
+          Case{DesignatedHitter, BenchPlayer, Good, Awful}}) {
+        // A quality past the list asks for nothing that any player gives.
+        for (const ePositionMatchQuality quality : {Exact, Good, Bad, Awful, Any, COUNT}) {
             SCOPED_TRACE(fmt::format("{} at {}, {}", c.natural, c.wanted, quality));
-            EXPECT_EQ(ZarvoTeamPositionExt::IsQualityMatch(c.natural, c.wanted, quality), quality >= c.firstMatch);
+            EXPECT_EQ(ZarvoTeamPositionExt::IsQualityMatch(c.natural, c.wanted, quality),
+                      quality != COUNT && quality >= c.firstMatch);
             EXPECT_EQ(ZarvoTeamPositionExt::IsQualityMatch(c.natural, playedThird, c.wanted, quality),
-                      quality >= c.firstMatchByHistory);
+                      quality != COUNT && quality >= c.firstMatchByHistory);
         }
+    }
+}
+
+// Which values of each kind of position are real ones, and what a batting role or a history is called on the field.
+TEST(Positions, EachKindOfPositionKnowsItsValuesAndNamesItsFielders) {
+    using D = eDefensePosition;
+    using H = eDefensePositionHistory;
+    using O = eOffensePosition;
+    for (int value = -2; value <= 14; ++value) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ZarvoTeamPositionExt::IsValid(static_cast<eZarvoTeamPosition>(value)), value >= 0 && value <= 12);
+        EXPECT_EQ(ZarvoTeamPositionExt::IsCatcher(static_cast<eZarvoTeamPosition>(value)), value == 1);
+        EXPECT_EQ(eOffensePositionExt::IsValid(static_cast<O>(value)), value >= 0 && value <= 8);
+        EXPECT_EQ(DefensePositionHistoryExt::IsValid(static_cast<H>(value)), value >= 0 && value <= 2);
+    }
+    const struct {
+        O role;
+        D fielder;
+        std::string_view labelWithoutDh;
+        std::string_view labelWithDh;
+    } roles[] = {
+        {O::None, D::ke_None, "", ""},
+        {O::PitcherOrDH, D::ke_Pitcher, "P", "DH"},
+        {O::Catcher, D::ke_Catcher, "C", "C"},
+        {O::Shortstop, D::ke_Shortstop, "SS", "SS"},
+        {O::RightField, D::ke_RightField, "RF", "RF"},
+    };
+    for (const auto& [role, fielder, labelWithoutDh, labelWithDh] : roles) {
+        SCOPED_TRACE(engine::ToInt(role));
+        EXPECT_EQ(eOffensePositionExt::GetDefensePosition(role), fielder);
+        EXPECT_EQ(eOffensePositionExt::GetPositionShortName(role, false), labelWithoutDh);
+        EXPECT_EQ(eOffensePositionExt::GetPositionShortName(role, true), labelWithDh);
+    }
+    const struct {
+        H history;
+        D fielder;
+        std::string_view text;
+    } histories[] = {
+        {H::Primary, D::ke_Pitcher, "P"}, {H::Secondary, D::ke_ThirdBase, "3B"}, {H::Primary, D::ke_CenterField, "CF"},
+        {H::None, D::ke_Catcher, ""},     {H::Count, D::ke_Catcher, ""},         {H::Primary, D::ke_None, ""},
+    };
+    for (const auto& [history, fielder, text] : histories) {
+        SCOPED_TRACE(fmt::format("{} at {}", engine::ToInt(history), engine::ToInt(fielder)));
+        EXPECT_EQ(DefensePositionHistoryExt::DebugString(history, fielder), text);
     }
 }
 
