@@ -1,11 +1,14 @@
 #include "game/save/storage/save_file.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "game/save/storage/filenames.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -87,6 +90,56 @@ TEST_F(SaveFileQueue, AnEmptyFileReadsAsNoBytes) {
     EXPECT_EQ(_reports, Reports{"read"});
     EXPECT_TRUE(read.Succeeded());
     EXPECT_TRUE(read.OutBuffer.empty());
+}
+
+// A read tells a file that was never saved from one that is there but is no save, and both from one that cannot be
+// reached; only a read that succeeds touches the bytes that the owner was left.
+TEST_F(SaveFileQueue, AReadEndsWithTheCodeOfWhatItFound) {
+    engine::WriteFile(engine::UserFolder() / "saved", SaveBuffer{4, 5});
+    std::filesystem::create_directory(engine::UserFolder() / "folder");
+    engine::WriteFile(engine::UserFolder() / "plain", SaveBuffer{1});
+    const struct {
+        const char* filename;
+        eOperationResult result;
+        SaveBuffer bytes;
+        bool isLogged;
+    } cases[] = {
+        {"saved", eOperationResult::Success, {4, 5}, false},
+        {"missing", eOperationResult::InvalidName, {9, 9}, true},
+        {"folder", eOperationResult::Corrupted, {9, 9}, true},
+        {"plain/inside", eOperationResult::Other, {9, 9}, true},
+    };
+    for (const auto& [filename, result, bytes, isLogged] : cases) {
+        SCOPED_TRACE(filename);
+        std::vector<std::string> logged;
+        const engine::LogSink sink([&](const engine::LogEntry& entry) { logged.emplace_back(entry.text); });
+        LoadOperation read({.filename = filename}, [this] { _reports.push_back("read"); });
+        read.OutBuffer = {9, 9};
+        ASSERT_TRUE(_file.Load(read));
+        RunUntilIdle();
+        EXPECT_EQ(read.Result(), result);
+        EXPECT_EQ(read.Succeeded(), result == eOperationResult::Success);
+        EXPECT_EQ(read.OutBuffer, bytes);
+        ASSERT_EQ(logged.size(), isLogged ? 1u : 0u);
+        if (isLogged) {
+            EXPECT_TRUE(logged[0].starts_with("ERROR HAPPENED WHILE LOADING FILE : ")) << logged[0];
+            EXPECT_EQ(read.ReadError(),
+                      logged[0].substr(std::string_view("ERROR HAPPENED WHILE LOADING FILE : ").size()));
+        }
+    }
+    EXPECT_EQ(_reports.size(), std::size(cases));
+}
+
+// Each kind of record keeps its file; the names are those of the files that players already have.
+TEST(SaveFileNames, EachRecordKindHasItsFile) {
+    EXPECT_EQ(Filenames::GetFilename<Options>(), "options");
+    EXPECT_EQ(Filenames::GetFilename<GameProgress>(), "zarvo");
+    EXPECT_EQ(Filenames::GetFilename<Exhibition>(), "exhibition");
+    EXPECT_EQ(Filenames::GetFilename<Franchise>(), "franchisecore");
+    EXPECT_EQ(Filenames::GetFilename<FranchiseSeasonalData>(), "franchiseseasonal");
+    EXPECT_EQ(Filenames::GetFilename<Postseason>(), "postseason");
+    EXPECT_EQ(Filenames::GetFilename<RosterCollection>(), "rosters");
+    EXPECT_EQ(Filenames::GetFilename<SaveFile>(), "unknown");
 }
 
 }  // namespace
