@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -831,6 +832,28 @@ using HitTuningTest = ContentTest;
 TEST_F(HitTuningTest, TuningWithoutItsHitTypesIsRefused) {
     WriteResource("hits.json", R"({"type": "HitConstants", "_hitTypeConstants": []})");
     EXPECT_ANY_THROW(engine::LoadAsset<HitConstants>("hits.json"));
+}
+
+// Constants that list no entry for a type still give its base chance; a value that is no hit type has none to give.
+TEST(HitTuningDefaults, TuningWithoutEntriesGivesTheBaseChancesAndRefusesWhatIsNoHitType) {
+    const HitConstants hits;
+    struct Case {
+        eHitType type;
+        HitQuality quality;
+        float chance;
+    };
+    const Case cases[] = {
+        {eHitType::FastGroundBall, HitQuality::Okay, 0.6f}, {eHitType::FastGroundBall, HitQuality::Good, 0.6f},
+        {eHitType::SlowGroundBall, HitQuality::Bad, 0.1f},  {eHitType::PopUp, HitQuality::Good, 0.1f},
+        {eHitType::Bunt, HitQuality::Okay, 0.0f},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(hits.GetHitTypeProbability(test.type, test.quality), test.chance)
+            << engine::EnumName(test.type) << " " << engine::EnumName(test.quality);
+    }
+    EXPECT_EQ(hits.GetHitTypeConstants(eHitType::LineDrive), nullptr);
+    EXPECT_THROW(hits.GetHitTypeProbability(eHitType::None, HitQuality::Good), std::out_of_range);
+    EXPECT_THROW(hits.GetHitTypeProbability(eHitType::Count, HitQuality::Okay), std::out_of_range);
 }
 
 TEST_F(HitTuningTest, ABuntTakesTheSlowGroundBallsRangesButHasNoChanceOfItsOwn) {

@@ -1,6 +1,8 @@
 #include "game/ball/types/hit_constants.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -95,8 +97,14 @@ float HitConstants::GetHitTypeProbability(eHitType hitType, HitQuality hitQualit
     if (hitType == eHitType::Bunt) {
         return 0.0f;
     }
-    return BattingHitProbabilities.at(engine::ToInt(hitType)) +
-           GetHitTypeConstants(hitType)->GetProbabilityModifier(hitQuality);
+    const int index = engine::ToInt(hitType);
+    if (index < 0 || index >= std::ssize(BattingHitProbabilities)) {
+        throw std::out_of_range(fmt::format("{} is not a hit type with a chance", hitType));
+    }
+    // Constants without an entry for the type have no modifier to add to its base chance.
+    const game::HitTypeConstants* constants = GetHitTypeConstants(hitType);
+    const float modifier = constants != nullptr ? constants->GetProbabilityModifier(hitQuality) : 0.0f;
+    return BattingHitProbabilities[static_cast<std::size_t>(index)] + modifier;
 }
 
 void HitConstants::OnLoaded() {
