@@ -25,6 +25,7 @@
 #include "game/fielding/types/catch_enums.h"
 #include "game/input/device_input_writer.h"
 #include "game/match/ball_game_model.h"
+#include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/types/match_enums.h"
 #include "game/running/runner.h"
@@ -106,6 +107,44 @@ TEST_F(FielderAnimationTasks, ANoDoubterTurnsTheInfieldersToWatchItAndGivesTheOu
         }
     }
     EXPECT_GT(watchingOutfielders, 0);
+}
+
+// An idle task that first starts during a pitch, before the at-bat has a result, writes no idle for the rest of its
+// life; one that first starts once the ball is in play gives an outfielder his watching idle after a no-doubter.
+TEST_F(FielderAnimationTasks, AnIdleTaskFirstStartedBeforeTheAtBatHasAResultNeverWritesAnIdle) {
+    constexpr float kUntouchedIdle = 5.0f;
+    constexpr int kFirstWatchingIdle = 7;
+    constexpr int kLastWatchingIdle = 10;
+    ASSERT_TRUE(Model().CurrentAtBat());
+    ASSERT_FALSE(Model().CurrentAtBat()->IsAtBatComplete());
+    auto asset = std::make_shared<engine::BehaviourTreeAsset>();
+    engine::ReadContext context("idle.json");
+    asset->Read(engine::Json::Parse(R"({"type": "BehaviourTreeAsset", "root": {"type": "IdleAnimAction"}})"), context);
+    const auto idleTaskOf = [&](Fielder& fielder) -> engine::BehaviourTree& {
+        // His own tree would start idle tasks of its own.
+        fielder.FielderBT()->DisableTree();
+        fielder.SetIdleBlendValue(kUntouchedIdle, true);
+        engine::BehaviourTree& tree = *fielder.GetNode().AddComponent<engine::BehaviourTree>();
+        tree.SetAsset(asset);
+        return tree;
+    };
+    Fielder& early = At(ke_LeftField);
+    Fielder& late = At(ke_RightField);
+    engine::BehaviourTree& earlyTree = idleTaskOf(early);
+    engine::BehaviourTree& lateTree = idleTaskOf(late);
+    earlyTree.EnableTree();
+    earlyTree.Tick();
+
+    HitANoDoubter();
+    ASSERT_TRUE(Model().IsNoDoubter());
+    ASSERT_TRUE(Model().CurrentAtBat()->IsAtBatComplete());
+    lateTree.EnableTree();
+    RunUntil([&] { return Animator(late).GetInt(DefAnimHelper::IdleIntTypeHash) >= kFirstWatchingIdle; },
+             "the right fielder's watching idle", 60 * 10);
+
+    EXPECT_LE(Animator(late).GetInt(DefAnimHelper::IdleIntTypeHash), kLastWatchingIdle);
+    EXPECT_EQ(Animator(early).GetFloat(DefAnimHelper::IdleTypeHash), kUntouchedIdle);
+    EXPECT_EQ(Animator(early).GetInt(DefAnimHelper::IdleIntTypeHash), static_cast<int>(kUntouchedIdle));
 }
 
 // No angle that a fielder can turn through reaches the threshold, so no half turn ever starts and nothing is written.
