@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/lod_group.h"
@@ -123,6 +124,66 @@ TEST_F(MeshMerging, TheEnginesMergeMakesOneSubmeshForEachMaterialOrOneForAll) {
     SkinnedRenderers none;
     MeshMerger::CombineSkinnedRenderers(none);
     MeshMerger::CombineSkinnedRenderersManual(none);
+}
+
+// Parts that all wear one material make one submesh, and a source's blend shape moves only the vertices that it
+// brought.
+TEST_F(MeshMerging, AMergeByHandInOneMaterialMakesOneSubmeshAndKeepsTheSourcesBlendShapesOnTheirVertices) {
+    SkinnedMeshRenderer* body = Part("Body", {_hips, _chest}, _skin);
+    SkinnedMeshRenderer* legs = Part("Legs", {_hips}, _skin);
+    SkinnedMeshRenderer* arms = Part("Arms", {_chest}, _skin);
+    engine::MeshData armsData = arms->SharedMesh()->Data();
+    armsData.blendShapes = {{.name = "Flex", .positions = {{0, 0, 0}, {0, 0.1f, 0}, {0, 0, 0}}}};
+    arms->SetSharedMesh(std::make_shared<engine::Mesh>(std::move(armsData)));
+
+    MeshMerger::CombineMeshesForSkinnedRenderer(*body, {legs, arms});
+
+    const engine::MeshData& merged = body->SharedMesh()->Data();
+    ASSERT_EQ(merged.submeshes.size(), 1u);
+    EXPECT_EQ(merged.submeshes[0], (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(body->SharedMaterials(), (std::vector{_skin}));
+    ASSERT_EQ(merged.BlendShapeIndex("Flex"), 0);
+    const engine::BlendShape flex = merged.blendShapes[0].Spread(merged.positions.size());
+    for (std::size_t vertex = 0; vertex < flex.positions.size(); ++vertex) {
+        EXPECT_EQ(flex.positions[vertex].y, vertex == 7 ? 0.1f : 0.0f) << vertex;
+    }
+}
+
+TEST_F(MeshMerging, ABoneIndexBeyondASourcesBonesStopsTheMergeByHand) {
+    SkinnedMeshRenderer* body = Part("Body", {_hips}, _skin);
+    SkinnedMeshRenderer* cap = Part("Cap", {_head}, _cloth);
+    engine::MeshData capData = cap->SharedMesh()->Data();
+    capData.boneWeights[1].bones[0] = 1;
+    cap->SetSharedMesh(std::make_shared<engine::Mesh>(std::move(capData)));
+
+    EXPECT_THROW(MeshMerger::CombineMeshesForSkinnedRenderer(*body, {cap}), std::out_of_range);
+}
+
+// The authored jobs run in their order when the levels of detail are not asked for, and each merge by material
+// wakes the animator; the engine's one-submesh merge leaves it alone.
+TEST_F(MeshMerging, TheAuthoredJobsAreMergedAndEachMergeByMaterialEnablesTheAnimator) {
+    auto* animator = _figure->AddComponent<engine::Animator>();
+    auto& merger = *_figure->AddComponent<MeshMerger>();
+    SkinnedMeshRenderer* body = Part("Body", {_hips}, _skin);
+    SkinnedMeshRenderer* legs = Part("Legs", {_hips}, _skin);
+    SkinnedMeshRenderer* cap = Part("Cap", {_head}, _cloth);
+    SkinnedMeshRenderer* visor = Part("Visor", {_head}, _skin);
+    const engine::Reflected fields = engine::Reflected::Of(merger);
+    fields.FindField("animator").Set(engine::Ref<engine::Animator>(animator));
+    fields.FindField("skinnedMeshGroups")
+        .Set(std::vector<SkinnedMeshGroup>{{.sourceSkinnedRenderers = {legs}, .targetSkinnedRenderer = body},
+                                           {.sourceSkinnedRenderers = {visor}, .targetSkinnedRenderer = cap}});
+
+    animator->SetEnabled(false);
+    MeshMerger::CombineSkinnedRenderers(*Part("Shirt", {_chest}, _cloth), {Part("Collar", {_chest}, _cloth)});
+    EXPECT_FALSE(animator->IsEnabled());
+    merger.MergeSkinnedRenderers();
+
+    EXPECT_TRUE(animator->IsEnabled());
+    EXPECT_EQ(body->SharedMesh()->Data().VertexCount(), 6);
+    EXPECT_EQ(cap->SharedMaterials(), (std::vector{_cloth, _skin}));
+    EXPECT_TRUE(IsSwitchedOff(*legs));
+    EXPECT_TRUE(IsSwitchedOff(*visor));
 }
 
 TEST_F(MeshMerging, ALevelOfDetailWithOneSkinnedRendererIsLeftAsItIs) {
