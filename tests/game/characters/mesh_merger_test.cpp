@@ -149,6 +149,23 @@ TEST_F(MeshMerging, AMergeByHandInOneMaterialMakesOneSubmeshAndKeepsTheSourcesBl
     }
 }
 
+TEST_F(MeshMerging, TheMergedListsAreGivenTheirWholeLengthBeforeThePartsAreCopiedIn) {
+    SkinnedMeshRenderer* body = Part("Body", {_hips, _chest}, _skin);
+    SkinnedMeshRenderer* cap = Part("Cap", {_head}, _cloth);
+    SkinnedMeshRenderer* arms = Part("Arms", {_chest}, _skin);
+    SkinnedMeshRenderer* legs = Part("Legs", {_hips}, _skin);
+
+    MeshMerger::CombineMeshesForSkinnedRenderer(*body, {cap, arms, legs});
+
+    const engine::MeshData& merged = body->SharedMesh()->Data();
+    EXPECT_EQ(merged.positions.capacity(), merged.positions.size());
+    EXPECT_EQ(merged.boneWeights.capacity(), merged.boneWeights.size());
+    EXPECT_TRUE(merged.normals.empty() || merged.normals.capacity() == merged.normals.size());
+    for (const auto& triangles : merged.submeshes) {
+        EXPECT_EQ(triangles.capacity(), triangles.size());
+    }
+}
+
 TEST_F(MeshMerging, ABoneIndexBeyondASourcesBonesStopsTheMergeByHand) {
     SkinnedMeshRenderer* body = Part("Body", {_hips}, _skin);
     SkinnedMeshRenderer* cap = Part("Cap", {_head}, _cloth);

@@ -46,6 +46,46 @@ void RequireMergeable(const engine::SkinnedMeshRenderer* renderer) {
     }
 }
 
+/// Gives the merged lists their whole length before any part is copied in, so that none of them grows on the way.
+/// `submeshes` holds the submesh of each renderer, in the order of `renderers`.
+void ReserveLists(engine::MeshData& merged, const SkinnedRenderers& renderers, const std::vector<int>& submeshes) {
+    std::size_t vertices = 0;
+    bool normals = false;
+    bool uvs = false;
+    bool uvs2 = false;
+    bool colors = false;
+    bool boneWeights = false;
+    std::vector<std::size_t> indices(std::ranges::max(submeshes) + 1, 0);
+    for (std::size_t each = 0; each < renderers.size(); ++each) {
+        const engine::MeshData& part = renderers[each]->SharedMesh()->Data();
+        vertices += part.positions.size();
+        normals |= !part.normals.empty();
+        uvs |= !part.uvs.empty();
+        uvs2 |= !part.uvs2.empty();
+        colors |= !part.colors.empty();
+        boneWeights |= !part.boneWeights.empty();
+        for (const auto& triangles : part.submeshes) {
+            indices[submeshes[each]] += triangles.size();
+        }
+    }
+    // A list that no part has stays empty.
+    const auto reserve = [vertices](auto& list, bool isFilled) {
+        if (isFilled) {
+            list.reserve(vertices);
+        }
+    };
+    reserve(merged.positions, true);
+    reserve(merged.normals, normals);
+    reserve(merged.uvs, uvs);
+    reserve(merged.uvs2, uvs2);
+    reserve(merged.colors, colors);
+    reserve(merged.boneWeights, boneWeights);
+    merged.submeshes.resize(indices.size());
+    for (std::size_t submesh = 0; submesh < indices.size(); ++submesh) {
+        merged.submeshes[submesh].reserve(indices[submesh]);
+    }
+}
+
 std::shared_ptr<engine::Mesh> FoldInto(engine::SkinnedMeshRenderer& target, SkinnedRenderers renderers,
                                        SubmeshRule rule) {
     renderers.emplace(renderers.begin(), &target);
@@ -64,16 +104,22 @@ std::shared_ptr<engine::Mesh> FoldInto(engine::SkinnedMeshRenderer& target, Skin
                    : static_cast<int>(std::ranges::find(distinct, renderer->SharedMaterial()) - distinct.begin());
     };
     std::ranges::stable_sort(renderers, {}, materialIndex);
+    std::vector<int> submeshes;
+    for (const auto& renderer : renderers) {
+        submeshes.push_back(rule == SubmeshRule::ByRenderer && distinct.size() > 1 ? std::ssize(submeshes)
+                                                                                   : materialIndex(renderer));
+    }
 
     engine::MeshData merged;
+    ReserveLists(merged, renderers, submeshes);
     std::vector<engine::Ref<engine::Node>> bones;
     std::vector<engine::Mat4> bindPoses;
     std::vector<std::shared_ptr<engine::Material>> materials;
-    for (const auto& renderer : renderers) {
+    for (std::size_t each = 0; each < renderers.size(); ++each) {
+        const auto& renderer = renderers[each];
         engine::MeshData part = RebindMesh(*renderer, bones, bindPoses);
         part.submeshes = {part.Triangles()};
-        const int submesh = rule == SubmeshRule::ByRenderer && distinct.size() > 1 ? static_cast<int>(materials.size())
-                                                                                   : materialIndex(renderer);
+        const int submesh = submeshes[each];
         if (submesh == std::ssize(materials)) {
             materials.push_back(renderer->SharedMaterial());
         }
