@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "engine/assets/template.h"
 #include "engine/core/data/enum.h"
@@ -12,9 +13,14 @@
 #include "game/characters/parts/player_renderer.h"
 #include "game/characters/records/team_uniform_asset.h"
 #include "game/characters/records/uniform_info.h"
+#include "game/characters/uniforms/uniform_text_renderer.h"
 #include "game/data/players/player_data.h"
+#include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
+#include "game/data/teams/zarvo_team.h"
+#include "game/save/options.h"
+#include "game/save/user.h"
 #include "support/game/database_test.h"
 
 namespace game {
@@ -248,5 +254,172 @@ TEST_F(TeamSelectModel, ThePreviewHidesTheArmGearThatItsPlayerLacksAndShowsItFor
         }
     }
 }
+/// A signed-in user, the figures' services and a way to stand up a figure for either person.
+class TeamSelectFigure : public support::DatabaseTest {
+protected:
+    static constexpr int kLoadingFrames = 5;
+
+    TeamSelectFigure() {
+        SignIn();
+        engine::InstantiateTemplate("characters/figure_services.json");
+    }
+
+    TeamSelectUniformModel& Figure(
+        TeamSelectUniformModel::eTeamSelectModelType type = TeamSelectUniformModel::eTeamSelectModelType::PlayerOne) {
+        auto* model = engine::InstantiateTemplate("characters/team_select_model.json")
+                          ->GetComponentInChildren<TeamSelectUniformModel>();
+        model->teamSelectModelType = type;
+        RunFrames(kLoadingFrames);
+        return *model;
+    }
+
+    static std::shared_ptr<engine::Texture> LetteringAt(const TeamSelectUniformModel& model, ePlayerMaterialType slot,
+                                                        eLODType lod) {
+        const eLODType levels[] = {lod};
+        const auto materials = model.PlayerReferences()->GetMaterials(slot, levels);
+        return materials.empty() ? nullptr : materials.front()->GetTexture("_TextureArray");
+    }
+};
+
+TEST_F(TeamSelectFigure, AUniformOfAnotherClubGivesWayToTheSidesOwnWithAnError) {
+    for (const TeamSide side : {TeamSide::Home, TeamSide::Away}) {
+        SCOPED_TRACE(engine::EnumName(side));
+        TeamSelectUniformModel& model = Figure();
+        model.UpdateModel(eTeam::KNG, eUniform::SOL_home, side);
+        RunFrames(kLoadingFrames);
+        ASSERT_NE(model.UniformInfo(), nullptr);
+        EXPECT_EQ(model.UniformInfo()->Id,
+                  eUniformExtension::GetUniform(eTeam::KNG,
+                                                side == TeamSide::Home ? eUniformType::Home : eUniformType::Away));
+        EXPECT_TRUE(model.GetPlayerVisibility());
+    }
+    ExpectError("mis-match between team (KNG) and uniform (SOL_home). For now, loading the default uniform");
+}
+
+// Both people's figures are lettered sharply up close, the first as the batter and the second as the pitcher; a kit
+// without front numbers leaves the figure with no lettering at all.
+TEST_F(TeamSelectFigure, EachFigureIsLetteredSharpAndAKitWithoutFrontNumbersLeavesItBlank) {
+    using Quality = UniformTextTexture::eTextureQuality;
+    const UniformTextRenderer& lettering = *UniformTextRenderer::Instance();
+    for (const auto type : {TeamSelectUniformModel::eTeamSelectModelType::PlayerOne,
+                            TeamSelectUniformModel::eTeamSelectModelType::PlayerTwo}) {
+        SCOPED_TRACE(engine::EnumName(type));
+        TeamSelectUniformModel& model = Figure(type);
+        model.UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+        RunFrames(kLoadingFrames);
+        ASSERT_TRUE(model.UniformInfo()->NumTopLeft || model.UniformInfo()->NumTopRight);
+        EXPECT_EQ(LetteringAt(model, ePlayerMaterialType::Jersey, eLODType::LOD0),
+                  lettering.GetTextureArray(Quality::High));
+        EXPECT_EQ(LetteringAt(model, ePlayerMaterialType::Jersey, eLODType::LOD1),
+                  lettering.GetTextureArray(Quality::Low));
+        const eLODType nearest[] = {eLODType::LOD0};
+        const int slice = static_cast<int>(std::lround(model.PlayerReferences()
+                                                           ->GetMaterials(ePlayerMaterialType::Jersey, nearest)
+                                                           .front()
+                                                           ->GetFloat("_TextureArrayIndex")));
+        EXPECT_EQ(slice, lettering.DetermineTextureArrayIndex(model.PlayPosition(), Quality::High));
+        EXPECT_EQ(lettering.GetKeyForTextureArray(Quality::High, slice)->PlayerId, model.PlayerData()->Id());
+    }
+
+    TeamSelectUniformModel& model = Figure();
+    model.UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+    RunFrames(kLoadingFrames);
+    const std::shared_ptr<TeamUniformAsset> plain =
+        TeamUniformAsset::GetTeamUniformAsset(eTeam::SOL, eUniform::SOL_away);
+    ASSERT_NE(plain, nullptr);
+    const UniformLook kept = plain->Look;
+    plain->Look.NumTopLeft = plain->Look.NumTopRight = false;
+    model.UpdateModel(eTeam::SOL, eUniform::SOL_away, TeamSide::Away);
+    plain->Look = kept;
+    for (const ePlayerMaterialType slot : {ePlayerMaterialType::Jersey, ePlayerMaterialType::Pants}) {
+        for (const auto& material : model.PlayerReferences()->GetMaterials(slot)) {
+            EXPECT_EQ(material->GetTexture("_TextureArray"), lettering.GetTextureArrayDefault())
+                << engine::EnumName(slot);
+            EXPECT_EQ(material->GetFloat("_TextureArrayIndex"), 0.0f);
+        }
+    }
+}
+
+// Once the head is on, the figure takes its player's height and the camera stands off from the head; a head that
+// failed leaves both as they were but the figure is still ready, for the player it was asked for.
+TEST_F(TeamSelectFigure, TheCameraFollowsTheHeadAndAFailedHeadStillEndsTheUpdate) {
+    TeamSelectUniformModel& model = Figure();
+    engine::Node* camera = engine::CreateNode("PlayerCamera");
+    model.playerCamera = camera;
+    int loads = 0;
+    model.OnUniformModelLoaded.Add(&model, [&] { ++loads; });
+    model.UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+    RunFrames(kLoadingFrames);
+    ASSERT_EQ(loads, 1);
+    const engine::Vec3 head = model.PlayerReferences()->GetJointTransform(eJointType::joint_Head)->Position();
+    // The head has swayed a little in the idle pose since.
+    EXPECT_LT(glm::length(camera->Position() - (head + engine::Vec3(0.0f, -1.2f, -6.0f))), 0.01f);
+    EXPECT_NEAR(model.GetNode().LocalScale().y,
+                static_cast<float>(model.PlayerData()->Height()) / Player::playerStandardHeightInches * 1000.0f, 1e-2f);
+
+    camera->SetPosition(engine::Vec3(0.0f));
+    const engine::Vec3 scale = model.GetNode().LocalScale();
+    model.UpdatePlayerData(TeamSide::Home, eTeam::KNG);
+    model.TogglePlayerVisibility(false);
+    model.OnCustomHeadLoadComplete(nullptr, {}, false);
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(model.GetPlayerVisibility());
+    EXPECT_EQ(camera->Position(), engine::Vec3(0.0f));
+    EXPECT_EQ(model.GetNode().LocalScale(), scale);
+    // The player is counted as loaded, so asking for him again loads no head.
+    model.UpdateModel(eTeam::KNG, eUniform::KNG_home, TeamSide::Home);
+    EXPECT_EQ(loads, 3);
+    EXPECT_FALSE(model.IsCurrentlyLoadingCustomHead());
+}
+
+// The figure shows the club's third batter; a club with nobody batting third, or with its pitcher there, shows its
+// first pitcher.
+TEST_F(TeamSelectFigure, TheFigureShowsTheThirdBatterOrElseTheFirstPitcher) {
+    constexpr int kThird = 3;
+    const int rosterSize = GlobalData::Instance()->RosterSize();
+    const std::shared_ptr<ZarvoTeam> club = Database().GetZarvoTeam(eTeam::SOL, MainUser().Options()->RosterType());
+    const int firstPitcher = club->FullPitcherList().at(0).PlayerId;
+    TeamSelectUniformModel& model = Figure();
+    model.UpdatePlayerData(TeamSide::Home, eTeam::SOL);
+    EXPECT_NE(model.PlayerData()->Id(), firstPitcher);
+    EXPECT_NE(model.PlayerData()->NaturalPosition(), eZarvoTeamPosition::StartingPitcher);
+
+    struct Case {
+        const char* name;
+        void (*change)(ZarvoTeam::LineupEntry&);
+    };
+    for (const Case& c : {Case{"nobody third", [](ZarvoTeam::LineupEntry& entry) { entry.LineupPosition = 30; }},
+                          Case{"the pitcher third", [](ZarvoTeam::LineupEntry& entry) {
+                                   entry.PlayerId = ZarvoTeam::kPitcherBatterEntryId;
+                               }}}) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<CompleteRosterData> kept = club->GetCompleteRosterData(rosterSize);
+        const std::shared_ptr<CompleteRosterData> changed = club->GetCompleteRosterData(rosterSize);
+        for (auto& lineup : changed->Lineups()) {
+            for (auto& entry : lineup) {
+                if (entry.LineupPosition == kThird) {
+                    c.change(entry);
+                }
+            }
+        }
+        club->UpdateRosterData(rosterSize, *changed);
+        model.UpdatePlayerData(TeamSide::Home, eTeam::SOL);
+        EXPECT_EQ(model.PlayerData()->Id(), firstPitcher);
+        club->UpdateRosterData(rosterSize, *kept);
+    }
+}
+
+TEST_F(TeamSelectFigure, ItGoesThroughItsSetupButNothingOfAMatchMayBeAskedOfIt) {
+    EXPECT_EQ(TeamSelectUniformModel().GetCharacterSetupState(), Character::eCharacterSetupState::Instantiated);
+    TeamSelectUniformModel& model = Figure();
+    EXPECT_EQ(model.GetCharacterSetupState(), Character::eCharacterSetupState::Initialized);
+    const TeamSelectUniformModel& asked = model;
+    EXPECT_THROW(asked.GetMoveSpeed(), std::logic_error);
+    EXPECT_THROW(asked.IsReadyToEndPlay(), std::logic_error);
+    EXPECT_THROW(asked.StateSyncedObjectType(), std::logic_error);
+    EXPECT_THROW(asked.StateSyncedObjectNumber(), std::logic_error);
+    EXPECT_THROW(asked.StateSyncSkipPerUpdate(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace game
