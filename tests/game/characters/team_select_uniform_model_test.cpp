@@ -409,6 +409,27 @@ TEST_F(TeamSelectFigure, TheFigureShowsTheThirdBatterOrElseTheFirstPitcher) {
     }
 }
 
+// A new head is put on the dressed figure, which hides until it is on; asked again while it loads, nothing more
+// happens.
+TEST_F(TeamSelectFigure, ANewHeadHidesTheFigureUntilItIsOnAndIsLoadedOnce) {
+    TeamSelectUniformModel& model = Figure();
+    model.UpdateModel(eTeam::SOL, eUniform::SOL_home, TeamSide::Home);
+    RunFrames(kLoadingFrames);
+    int loads = 0;
+    model.OnUniformModelLoaded.Add(&model, [&] { ++loads; });
+
+    model.UpdateHead(TeamSide::Home, eTeam::KNG);
+    EXPECT_FALSE(model.GetPlayerVisibility());
+    EXPECT_TRUE(model.IsCurrentlyLoadingCustomHead());
+    model.UpdateHead(TeamSide::Home, eTeam::KNG);
+    RunFrames(kLoadingFrames);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(model.GetPlayerVisibility());
+    EXPECT_EQ(model.PlayerData()->Team(), eTeam::KNG);
+    EXPECT_NEAR(model.GetNode().LocalScale().y,
+                static_cast<float>(model.PlayerData()->Height()) / Player::playerStandardHeightInches * 1000.0f, 1e-2f);
+}
+
 TEST_F(TeamSelectFigure, ItGoesThroughItsSetupButNothingOfAMatchMayBeAskedOfIt) {
     EXPECT_EQ(TeamSelectUniformModel().GetCharacterSetupState(), Character::eCharacterSetupState::Instantiated);
     TeamSelectUniformModel& model = Figure();
