@@ -3013,6 +3013,24 @@ TEST_F(DefenceTasksTest, ACatchWindowKeepsItsFirstEarliestAndLatestDetailsAndIsS
     EXPECT_TRUE(other.MovingCatch());
 }
 
+// An end set outright is an end like any other: a detail added after it replaces it only when it lies beyond it,
+// and the other end, still unset, takes the first detail that comes.
+TEST_F(DefenceTasksTest, ACatchWindowsEndSetOutrightStandsUntilALaterDetailLiesBeyondIt) {
+    CatchTypeRange option;
+    option.OverrideMinDetail({.Time = 1.0f, .Risk = 7.0f});
+    option.AddCatchDetails(Model(), {.Time = 5.0f, .Risk = 3.0f});
+    EXPECT_EQ(option.MinTime(), 1.0f);
+    EXPECT_EQ(option.MaxTime(), 5.0f);
+    option.AddCatchDetails(Model(), {.Time = 0.5f, .Risk = 2.0f});
+    EXPECT_EQ(option.MinTime(), 0.5f);
+
+    CatchTypeRange latest;
+    latest.OverrideMaxDetail({.Time = 4.0f});
+    latest.AddCatchDetails(Model(), {.Time = 2.0f});
+    EXPECT_EQ(latest.MinTime(), 2.0f);
+    EXPECT_EQ(latest.MaxTime(), 4.0f);
+}
+
 // A seek turns its man to his target only when the target moves, and ends his run in the very tick in which he is
 // there: his tree's pace and direction are zero and his agent is off.
 TEST_F(DefenceTasksTest, ASeekTurnsItsManOnlyWhenHisTargetMovesAndEndsHisRunInTheTickHeArrives) {

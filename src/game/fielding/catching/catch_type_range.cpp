@@ -26,13 +26,12 @@ void CatchTypeRange::AddCatchDetails(const BallGameModel& match, const CatchDeta
     if (const VozazeziTrajectory* path = BallPath(match)) {
         TrajectoryIndex = std::max(TrajectoryIndex, path->GetSubTrajectoryIndex(detail.Time));
     }
-    if (!_hasDetails || detail.Time < MinDetail.Time) {
-        MinDetail = detail;
+    if (!_hasMinDetail || detail.Time < MinDetail.Time) {
+        OverrideMinDetail(detail);
     }
-    if (!_hasDetails || detail.Time > MaxDetail.Time) {
-        MaxDetail = detail;
+    if (!_hasMaxDetail || detail.Time > MaxDetail.Time) {
+        OverrideMaxDetail(detail);
     }
-    _hasDetails = true;
 }
 
 int CatchTypeRange::GetWorstCatchScore() const {

@@ -36,8 +36,14 @@ public:
     void SetClip(const ThrowCatchTagData& clip);
     /// Also notes the segment of the match's ball path at the detail's time.
     void AddCatchDetails(const BallGameModel& match, const CatchDetails& detail);
-    void OverrideMinDetail(const CatchDetails& detail) { MinDetail = detail; }
-    void OverrideMaxDetail(const CatchDetails& detail) { MaxDetail = detail; }
+    void OverrideMinDetail(const CatchDetails& detail) {
+        MinDetail = detail;
+        _hasMinDetail = true;
+    }
+    void OverrideMaxDetail(const CatchDetails& detail) {
+        MaxDetail = detail;
+        _hasMaxDetail = true;
+    }
 
     bool MovingCatch() const { return Speed != eCatchRunSpeed::Stand; }
     float MinTime() const { return MinDetail.Time; }
@@ -82,7 +88,9 @@ public:
     const ThrowCatchTagData* AnimData = nullptr;
 
 private:
-    bool _hasDetails = false;
+    /// Whether each end has been set, by a detail or outright; an unset end takes the next detail whatever its time.
+    bool _hasMinDetail = false;
+    bool _hasMaxDetail = false;
 };
 
 /// Best first.
