@@ -1910,6 +1910,50 @@ TEST_F(DefenceTasksTest, AnActionSteersHimOverTheGroundAndItsOwnStepWaitsUntilIt
     shortstop.Stop();
 }
 
+/// Counts the steps that an action's owner lets through.
+class CountedAction : public FielderAction {
+public:
+    using FielderAction::FielderAction;
+
+    int aiSteps = 0;
+    int userSteps = 0;
+
+protected:
+    void ExecuteAI_Impl(float /*deltaTime*/) override { ++aiSteps; }
+    void ExecuteUser_Impl(float /*deltaTime*/) override { ++userSteps; }
+};
+
+// The person's step runs whether or not the action has started; the computer's only once it has. The finished event
+// holds the callback last installed and no other: not the one it was built with, and none once it is cleared.
+TEST_F(DefenceTasksTest, AnActionsUserStepAlwaysRunsAndItsFinishedEventHoldsOnlyTheLastInstalledCallback) {
+    Fielder& shortstop = At(ke_Shortstop);
+    std::vector<std::string> calls;
+    CountedAction action(shortstop, [&calls] { calls.emplace_back("built"); });
+    action.ExecuteAI(1.0f / 60.0f);
+    action.ExecuteUser(1.0f / 60.0f);
+    EXPECT_EQ(action.aiSteps, 0);
+    EXPECT_EQ(action.userSteps, 1);
+    action.SetStarted(true);
+    action.ExecuteAI(1.0f / 60.0f);
+    EXPECT_EQ(action.aiSteps, 1);
+
+    action.OnFinished.Raise();
+    EXPECT_TRUE(calls.empty()) << "the callback it was built with is only stored";
+    action.SetOnFinishedCallback([&calls] { calls.emplace_back("first"); });
+    action.SetOnFinishedCallback([&calls] { calls.emplace_back("second"); });
+    action.OnFinished.Raise();
+    EXPECT_EQ(calls, std::vector<std::string>{"second"});
+    action.SetOnFinishedCallback({});
+    action.OnFinished.Raise();
+    EXPECT_EQ(calls.size(), 1U);
+    EXPECT_FALSE(action.OnFinishedCallback());
+
+    const EmptyAction nothing(shortstop);
+    EXPECT_EQ(nothing.ActionType(), eActionType::FielderAction);
+    EXPECT_EQ(nothing.Name(), "EmptyAction");
+    EXPECT_FALSE(nothing.OnFinishedCallback());
+}
+
 // The stick's request is its direction at its speed, and no speed is no request. A reset keeps the turn time and the
 // cut-off's relay, and a throw that is cleared takes the out opportunities with it, emptying the very list he reads.
 TEST_F(DefenceTasksTest, ATreesRequestsAndOutsAreClearedAsAskedAndItsTurnTimeAndRelayOutliveAReset) {

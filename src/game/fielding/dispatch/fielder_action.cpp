@@ -92,6 +92,16 @@ void FielderAction::SetStarted(bool started) {
     }
 }
 
+void FielderAction::SetOnFinishedCallback(Callback callback) {
+    if (_finishedHandler != 0) {
+        OnFinished.RemoveHandler(std::exchange(_finishedHandler, 0));
+    }
+    _onFinishedCallback = std::move(callback);
+    if (_onFinishedCallback) {
+        _finishedHandler = OnFinished.Add(this, [finished = _onFinishedCallback] { finished(); });
+    }
+}
+
 engine::Vec2 FielderAction::ActionTarget() const {
     return Ground(_fielder->FielderBT()->GetMovementTargetPos());
 }

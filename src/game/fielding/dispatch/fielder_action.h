@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/types/fielding_enums.h"
@@ -17,7 +18,7 @@ class BallGameModel;
 class Fielder;
 
 /// What a fielder's role has told him to do. It steers him through the movement request of his tree.
-class FielderAction {
+class FielderAction : public engine::Trackable {
 public:
     using Callback = std::function<void()>;
 
@@ -30,6 +31,9 @@ public:
     virtual ~FielderAction() = default;
 
     engine::Event<> OnStarted;
+    /// Holds the callback last installed by SetOnFinishedCallback. The action never raises it: whoever ends the action
+    /// runs the stored callback.
+    engine::Event<> OnFinished;
 
     virtual eActionType ActionType() const { return eActionType::FielderAction; }
     virtual std::string_view Name() const { return "FielderAction"; }
@@ -45,7 +49,8 @@ public:
     bool Started() const { return _started; }
     void SetStarted(bool started);
     const Callback& OnFinishedCallback() const { return _onFinishedCallback; }
-    void SetOnFinishedCallback(Callback callback) { _onFinishedCallback = std::move(callback); }
+    /// Replaces the stored callback, in the finished event too; an empty one leaves none.
+    void SetOnFinishedCallback(Callback callback);
     engine::Vec2 ActionTarget() const;
     void SetActionTarget(engine::Vec2 target) { SetMovementTarget(target); }
     void SetMovementTarget(engine::Vec3 target);
@@ -64,6 +69,8 @@ private:
     eDefensePosition _playLocation = eDefensePosition::ke_Pitcher;
     bool _started = false;
     Callback _onFinishedCallback;
+    /// The stored callback's place in the finished event; 0 while it has none there.
+    engine::EventBase::HandlerId _finishedHandler = 0;
 };
 
 class EmptyAction : public FielderAction {
