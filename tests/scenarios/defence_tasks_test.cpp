@@ -3057,6 +3057,52 @@ TEST_F(DefenceTasksTest, ACatchWindowKeepsItsFirstEarliestAndLatestDetailsAndIsS
     EXPECT_TRUE(other.MovingCatch());
 }
 
+// Two options are one catch only when clip, height, type, miss, side, pace, stance and segment all agree; each of them
+// alone tells two options apart. The text of an option names its members, and a side reaches the animator as -1 to 1.
+TEST_F(DefenceTasksTest, TwoCatchOptionsAreOneCatchOnlyWhenEveryPartOfTheirKindAgrees) {
+    CatchTypeRange kind;
+    kind.AnimationStateId = "catch_low_left";
+    kind.CatchType = eCatchType::Reaching;
+    kind.CatchHeight = eCatchHeight::Low;
+    kind.Side = eCatchSide::Left;
+    kind.Speed = eCatchRunSpeed::Jog;
+    kind.TrajectoryIndex = 2;
+    kind.StartPosition = {1.5f, -2.0f};
+    kind.AddCatchDetails(Model(), {.Time = 1.25f, .AnimTriggerTime = 0.75f});
+    kind.AddCatchDetails(Model(), {.Time = 1.5f, .AnimTriggerTime = 1.0f});
+
+    const std::vector<std::pair<std::string_view, void (*)(CatchTypeRange&)>> changes = {
+        {"clip", [](CatchTypeRange& other) { other.AnimationStateId = "catch_low_right"; }},
+        {"height", [](CatchTypeRange& other) { other.CatchHeight = eCatchHeight::Medium; }},
+        {"type", [](CatchTypeRange& other) { other.CatchType = eCatchType::Diving; }},
+        {"miss", [](CatchTypeRange& other) { other.IntentionalMiss = true; }},
+        {"side", [](CatchTypeRange& other) { other.Side = eCatchSide::Right; }},
+        {"pace", [](CatchTypeRange& other) { other.Speed = eCatchRunSpeed::Run; }},
+        {"stance", [](CatchTypeRange& other) { other.Stationnary = true; }},
+        {"segment", [](CatchTypeRange& other) { other.TrajectoryIndex = 3; }},
+    };
+    for (const auto& [part, change] : changes) {
+        CatchTypeRange other = kind;
+        ASSERT_TRUE(kind.IsSameCatch(&other)) << part;
+        change(other);
+        EXPECT_FALSE(kind.IsSameCatch(&other)) << part;
+        EXPECT_FALSE(other.IsSameCatch(&kind)) << part;
+    }
+
+    EXPECT_EQ(kind.ToString(),
+              "Catch Name=catch_low_left, Traj=2, Type=<b>Reaching</b>, Position=(1.5, -2), Side=Left, Speed=Jog, From "
+              "1.25 to 1.5 (Anim Trigger From 0.75 to 1) Height Low");
+    for (const auto& [side, value] :
+         {std::pair{eCatchSide::Left, -1}, {eCatchSide::Middle, 0}, {eCatchSide::Right, 1}, {eCatchSide::None, -2}}) {
+        EXPECT_EQ(AnimValue(side), value) << engine::EnumName(side);
+    }
+    const FielderConstants& tuning = Tuning(Model());
+    EXPECT_EQ(CatchTypeExt::GetSubdivisionRadius(tuning, eCatchType::Jumping, 1),
+              tuning.GetDivingCatchSubdivisionMaxDistance(1));
+    EXPECT_EQ(CatchTypeExt::GetRadius(tuning, eCatchType::Chasing),
+              CatchTypeExt::GetRadius(tuning, eCatchType::General));
+}
+
 // An end set outright is an end like any other: a detail added after it replaces it only when it lies beyond it,
 // and the other end, still unset, takes the first detail that comes.
 TEST_F(DefenceTasksTest, ACatchWindowsEndSetOutrightStandsUntilALaterDetailLiesBeyondIt) {
