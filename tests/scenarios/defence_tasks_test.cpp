@@ -1859,14 +1859,16 @@ TEST_F(DefenceTasksTest, AFieldersPivotClipStopsMovingHimWhenThePivotIsComplete)
 }
 
 // A role's action steers him through his tree, always to a point on the ground: a run to a bag assigns him that bag,
-// and a run to the cut-off spot or to a pitch-out only sets his pace. The action's own step waits for it to start.
+// and a run to the cut-off spot, to a pitch-out or to no place at all only sets his pace. The action's own step waits
+// for it to start.
 TEST_F(DefenceTasksTest, AnActionSteersHimOverTheGroundAndItsOwnStepWaitsUntilItHasStarted) {
     Fielder& shortstop = At(ke_Shortstop);
     FielderBT& tree = *shortstop.FielderBT();
     const engine::Vec3 earlier{7.0f, 0.0f, 9.0f};
     tree.SetMovementToPosition(earlier);
     shortstop.AssignedBase = eBaseType::ke_None;
-    for (const eThrowLocation placeWithoutBag : {eThrowLocation::ke_Cutoff, eThrowLocation::ke_PitchOut}) {
+    for (const eThrowLocation placeWithoutBag :
+         {eThrowLocation::ke_Cutoff, eThrowLocation::ke_PitchOut, eThrowLocation::ke_None}) {
         tree.SetTargetMovingSpeed(0.0f);
         const FielderAction run(shortstop, placeWithoutBag, {});
         EXPECT_EQ(tree.GetTargetMovingSpeed(), shortstop.GetFieldingSpeed()) << engine::ToInt(placeWithoutBag);
@@ -1947,6 +1949,16 @@ TEST_F(DefenceTasksTest, AnActionsUserStepAlwaysRunsAndItsFinishedEventHoldsOnly
     action.OnFinished.Raise();
     EXPECT_EQ(calls.size(), 1U);
     EXPECT_FALSE(action.OnFinishedCallback());
+
+    // A man sent to a bag with the ball in his hand runs to tag it until the action is done with.
+    Ball()->SetOwner(&shortstop);
+    ASSERT_TRUE(shortstop.HasBall());
+    FielderAction toTag(shortstop, eThrowLocation::ke_ThirdBase, {});
+    EXPECT_TRUE(shortstop.IsRunToTagBase());
+    toTag.Dispose();
+    EXPECT_FALSE(shortstop.IsRunToTagBase());
+    Ball()->SetOwner(nullptr);
+    shortstop.AssignedBase = eBaseType::ke_None;
 
     const EmptyAction nothing(shortstop);
     EXPECT_EQ(nothing.ActionType(), eActionType::FielderAction);
