@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/lifetime/trackable.h"
@@ -153,9 +155,14 @@ TEST_F(PlateAppearance, APracticeHitIsTypedAsThreeNumbersBetweenCommasAndSavedFo
         setup.SetBattingPracticeStartPosParseString(refused);
         setup.ParseInput(eParseVectorType::StartPos);
     }
+    // A part that holds no number, or more than one, is refused, and the log names it.
     ExpectError("Error: Unable to convert float");
-    setup.SetBattingPracticeStartPosParseString("1,two,3");
-    setup.ParseInput(eParseVectorType::StartPos);
+    for (const auto& [refused, part] : {std::pair("1,two,3", "two"), std::pair("(1,,3)", ""), std::pair("1,2,3x", "3x"),
+                                        std::pair("1 2,3,4", "1 2")}) {
+        ExpectError(fmt::format("\"{}\" is not a number", part));
+        setup.SetBattingPracticeStartPosParseString(refused);
+        setup.ParseInput(eParseVectorType::StartPos);
+    }
     EXPECT_EQ(setup.BattingPracticeHitStartPos(), engine::Vec3(0.0f));
     EXPECT_FALSE(setup.BattingPracticeForceHitStartPos());
 

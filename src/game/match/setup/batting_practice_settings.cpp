@@ -1,17 +1,23 @@
 #include "game/match/setup/batting_practice_settings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
+#include "engine/core/text/strings.h"
 #include "framework/core/log.h"
 
 namespace game {
 
 namespace {
+
+constexpr std::size_t kVectorParts = 3;
 
 void SaveVector(const std::string& prefix, engine::Vec3 value) {
     engine::Global<engine::Settings>().SetFloat(prefix + "_X", value.x);
@@ -25,24 +31,37 @@ engine::Vec3 LoadVector(const std::string& prefix) {
             engine::Global<engine::Settings>().GetFloat(prefix + "_Z")};
 }
 
+/// The number that a part of the text holds, spaces around it allowed; none when it holds anything else.
+std::optional<float> ParseFloat(const std::string& part) {
+    std::istringstream input(part);
+    float value = 0.0f;
+    char rest = 0;
+    if (!(input >> value) || input >> rest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 void ParseVectorString(std::string text, engine::Vec3& vector, bool& isForced) {
     if (text.empty()) {
         return;
     }
-    if (std::ranges::count(text, ',') != 2) {
+    std::ranges::replace_if(text, [](char c) { return c == '(' || c == ')'; }, ' ');
+    const std::vector<std::string> parts = engine::Split(text, ',');
+    if (parts.size() != kVectorParts) {
         framework::Log::Error("Error: Invalid String");
         return;
     }
-    std::ranges::replace_if(text, [](char c) { return c == '(' || c == ')'; }, ' ');
-    std::istringstream input(text);
     engine::Vec3 parsed(0.0f);
-    char first = 0;
-    char second = 0;
-    char rest = 0;
-    if (!(input >> parsed.x >> first >> parsed.y >> second >> parsed.z) || first != ',' || second != ',' ||
-        input >> rest) {
-        framework::Log::Error("Error: Unable to convert float");
-        return;
+    for (std::size_t axis = 0; axis < kVectorParts; ++axis) {
+        const std::optional<float> value = ParseFloat(parts[axis]);
+        if (!value) {
+            // The second line says which part was refused, so that the text can be mended.
+            framework::Log::Error("Error: Unable to convert float");
+            framework::Log::Error("  \"{0}\" is not a number, in \"{1}\"", parts[axis], text);
+            return;
+        }
+        parsed[static_cast<int>(axis)] = *value;
     }
     vector = parsed;
     isForced = true;
