@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
+#include "engine/core/settings.h"
 #include "game/data/players/handedness.h"
 #include "game/data/players/player_data.h"
 #include "game/match/scoring/at_bat.h"
 #include "game/match/scoring/game_score.h"
+#include "game/match/scoring/records/base_type.h"
 #include "game/match/scoring/records/team_side.h"
 #include "game/match/setup/batting_practice_settings.h"
 #include "game/match/setup/game_setup.h"
@@ -174,6 +177,57 @@ TEST_F(PlateAppearance, APracticeHitIsTypedAsThreeNumbersBetweenCommasAndSavedFo
     EXPECT_TRUE(setup.BattingPracticeForceHitVelocity());
     EXPECT_TRUE(setup.BattingPracticeForceHitStartPos()) << "a restore forces every value that it brings back";
     EXPECT_FALSE(setup.BattingPractice());
+}
+
+// The ten stored values keep their names from one version of the game to the next, and a store that lacks them
+// restores zeros, forced all the same.
+TEST_F(PlateAppearance, PracticeValuesAreStoredUnderTheirOwnKeysAndAStoreWithoutThemRestoresForcedZeros) {
+    engine::Settings& store = engine::Global<engine::Settings>();
+    BattingPracticeSettings saved;
+    saved.SetBattingPracticeHitVelocity({1.0f, 2.0f, 3.0f});
+    saved.SetBattingPracticeOffsetVelocity({4.0f, 5.0f, 6.0f});
+    saved.SetBattingPracticeHitStartPos({7.0f, 8.0f, 9.0f});
+    saved.SetBattingPracticePitchLateralSpeed(10.0f);
+    saved.SaveBattingPracticeValues();
+    const std::pair<const char*, float> keys[] = {
+        {"VEL_X", 1.0f},       {"VEL_Y", 2.0f},   {"VEL_Z", 3.0f},   {"OFFSETVEL_X", 4.0f}, {"OFFSETVEL_Y", 5.0f},
+        {"OFFSETVEL_Z", 6.0f}, {"START_X", 7.0f}, {"START_Y", 8.0f}, {"START_Z", 9.0f},     {"LAT_SPEED", 10.0f},
+    };
+    for (const auto& [key, value] : keys) {
+        EXPECT_EQ(store.GetFloat(key, -1.0f), value) << key;
+        store.Remove(key);
+    }
+
+    BattingPracticeSettings restored = saved;
+    restored.RestoreBattingPracticeValues();
+    EXPECT_EQ(restored.BattingPracticeHitVelocity(), engine::Vec3(0.0f));
+    EXPECT_EQ(restored.BattingPracticeOffsetVelocity(), engine::Vec3(0.0f));
+    EXPECT_EQ(restored.BattingPracticeHitStartPos(), engine::Vec3(0.0f));
+    EXPECT_EQ(restored.BattingPracticePitchLateralSpeed(), 0.0f);
+    EXPECT_TRUE(restored.BattingPracticeForceHitVelocity());
+    EXPECT_TRUE(restored.BattingPracticeForceOffsetVelocity());
+    EXPECT_TRUE(restored.BattingPracticeForceHitStartPos());
+    EXPECT_TRUE(restored.BattingPracticeForcePitchLateralSpeed());
+    EXPECT_FALSE(restored.BattingPractice());
+}
+
+// Until the switch is on nothing is forced; once it is, a batter faces a pitcher who tires not, swings at everything
+// and is never put out for the third time.
+TEST(BattingPractice, AFreshConfigurationForcesNothingAndPracticeStartsFromItsOwnDefaults) {
+    const BattingPracticeSettings fresh;
+    EXPECT_FALSE(fresh.BattingPractice());
+    for (const bool isForced : {fresh.BattingPracticeForceCurrentBatter(), fresh.BattingPracticeForceHitQuality(),
+                                fresh.BattingPracticeForceHitType(), fresh.BattingPracticeForceHitVelocity(),
+                                fresh.BattingPracticeForceOffsetVelocity(), fresh.BattingPracticeForceLaunchAngles(),
+                                fresh.BattingPracticeForceHitStartPos(), fresh.BattingPracticeForcePitchLateralSpeed(),
+                                fresh.BattingPracticeForcePitchType()}) {
+        EXPECT_FALSE(isForced);
+    }
+    EXPECT_EQ(fresh.BattingPracticeNewRunnerBase(), eBaseType::ke_None);
+    EXPECT_TRUE(fresh.BattingPracticeForceIgnorePitchStaminaCost());
+    EXPECT_EQ(fresh.BattingPracticeAISwingState(), eBattingPracticeAISwingDecision::AlwaysSwing);
+    EXPECT_EQ(fresh.BattingPracticeOutMode(), eBattingPracticeOutMode::NoThirdOutMode);
+    EXPECT_EQ(fresh.BattingPracticeBatterIndex(), 0);
 }
 
 TEST(LineScore, RunsFillTheInningsUpToTheirsAndOnlyRunsTellTheScoreboard) {
