@@ -42,31 +42,6 @@ std::optional<float> ParseFloat(const std::string& part) {
     return value;
 }
 
-void ParseVectorString(std::string text, engine::Vec3& vector, bool& isForced) {
-    if (text.empty()) {
-        return;
-    }
-    std::ranges::replace_if(text, [](char c) { return c == '(' || c == ')'; }, ' ');
-    const std::vector<std::string> parts = engine::Split(text, ',');
-    if (parts.size() != kVectorParts) {
-        framework::Log::Error("Error: Invalid String");
-        return;
-    }
-    engine::Vec3 parsed(0.0f);
-    for (std::size_t axis = 0; axis < kVectorParts; ++axis) {
-        const std::optional<float> value = ParseFloat(parts[axis]);
-        if (!value) {
-            // The second line says which part was refused, so that the text can be mended.
-            framework::Log::Error("Error: Unable to convert float");
-            framework::Log::Error("  \"{0}\" is not a number, in \"{1}\"", parts[axis], text);
-            return;
-        }
-        parsed[static_cast<int>(axis)] = *value;
-    }
-    vector = parsed;
-    isForced = true;
-}
-
 }  // namespace
 
 void BattingPracticeSettings::SaveBattingPracticeValues() const {
@@ -102,6 +77,33 @@ void BattingPracticeSettings::ParseInput(eParseVectorType type) {
                               _battingPracticeForceHitStartPos);
             break;
     }
+}
+
+void BattingPracticeSettings::ParseVectorString(const std::string& currentString, engine::Vec3& currentVector,
+                                                bool& currentBool) {
+    if (currentString.empty()) {
+        return;
+    }
+    std::string text = currentString;
+    std::ranges::replace_if(text, [](char c) { return c == '(' || c == ')'; }, ' ');
+    const std::vector<std::string> parts = engine::Split(text, ',');
+    if (parts.size() != kVectorParts) {
+        framework::Log::Error("Error: Invalid String");
+        return;
+    }
+    engine::Vec3 parsed(0.0f);
+    for (std::size_t axis = 0; axis < kVectorParts; ++axis) {
+        const std::optional<float> value = ParseFloat(parts[axis]);
+        if (!value) {
+            // The second line says which part was refused, so that the text can be mended.
+            framework::Log::Error("Error: Unable to convert float");
+            framework::Log::Error("  \"{0}\" is not a number, in \"{1}\"", parts[axis], text);
+            return;
+        }
+        parsed[static_cast<int>(axis)] = *value;
+    }
+    currentVector = parsed;
+    currentBool = true;
 }
 
 }  // namespace game

@@ -108,6 +108,9 @@ public:
     void ParseInput(eParseVectorType type);
 
 private:
+    /// Leaves the vector and its force flag as they were when the text is empty or not three numbers.
+    static void ParseVectorString(const std::string& currentString, engine::Vec3& currentVector, bool& currentBool);
+
     bool _battingPractice = false;
     bool _battingPracticeForceCurrentBatter = false;
     int _battingPracticeBatterIndex = 0;
