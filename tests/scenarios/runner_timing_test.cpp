@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/scene.h"
 #include "framework/scene/kelm_events.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/clips/animation_constants.h"
 #include "game/animation/helpers/off_anim_helper.h"
@@ -53,6 +54,7 @@
 #include "game/running/controllers/runner_controller.h"
 #include "game/running/runner.h"
 #include "game/running/runner_collection.h"
+#include "game/running/states/runner_state_approach_base.h"
 #include "game/running/states/runner_state_lead_off.h"
 #include "game/running/states/runner_state_return_to_bench.h"
 #include "game/running/states/runner_state_run.h"
@@ -369,6 +371,22 @@ TEST_F(RunnerTiming, CalledBackFromHisLeadHeStepsBackOrDivesOnAThrowToHisBagAndR
     EXPECT_TRUE(runner.StatusFlags().GetFlag(Baserunner::eStatusFlags::ReturningToPreviousBase));
     EXPECT_NE(std::dynamic_pointer_cast<GoToHalfwayTarget>(runner.CurrentAction()), nullptr);
     EXPECT_FALSE(runner.HasHalfwayRunTarget()) << "the spot is used once";
+}
+
+// Coming in to a bag he listens for the clip's touch of it, and only for as long as he comes in.
+TEST_F(RunnerTiming, SentOnToSecondHeListensForTheTouchOfTheBagOnlyWhileHeComesIn) {
+    Runner& runner = OnFirst();
+    const AnimationEventDispatcher::Listeners& touches = runner.AnimationEventDispatcher()->OnTouchBaseAnimEvent;
+    const int before = touches.Count();
+    const auto isComingIn = [&] {
+        return dynamic_cast<const RunnerStateApproachBase*>(runner.StateMachine().GetCurrentState()) != nullptr;
+    };
+
+    runner.RunToNextBase();
+    RunUntil(isComingIn, "him to come in to second", 10 * probe::kFramesPerSecond);
+    EXPECT_EQ(touches.Count(), before + 1);
+    RunUntil([&] { return !isComingIn(); }, "him to stand on second", 10 * probe::kFramesPerSecond);
+    EXPECT_EQ(touches.Count(), before);
 }
 
 // A man on the bag needs no throw there; a throw across the diamond is worked out once and then read back, catch

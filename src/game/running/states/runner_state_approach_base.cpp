@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/random.h"
+#include "game/animation/animator/animation_event_dispatcher.h"
 #include "game/animation/animator/animator_bridge.h"
 #include "game/animation/helpers/common_anim_helper.h"
 #include "game/fielding/base.h"
@@ -18,6 +19,9 @@ ENGINE_TYPE(RunnerStateApproachBase, RunnerState) {}
 bool RunnerStateApproachBase::In() {
     Runner& runner = *_runner;
     AnimatorBridge& animator = *runner.AnimatorBridge();
+    if (auto* events = runner.AnimationEventDispatcher()) {
+        events->OnTouchBaseAnimEvent.Add(this, &RunnerStateApproachBase::OnTouchBase);
+    }
     runner.SetIdleBlendValue(Runner::kAtBaseIdleBlend);
     _canExit = false;
     _moveTargetSet = false;
@@ -105,10 +109,15 @@ void RunnerStateApproachBase::Out() {
     _canExit = true;
     _moveTargetSet = false;
     _runner->StatusFlags().ClearFlag(Runner::eStatusFlags::Sliding);
+    if (auto* events = _runner->AnimationEventDispatcher()) {
+        events->OnTouchBaseAnimEvent.Remove(this, &RunnerStateApproachBase::OnTouchBase);
+    }
     if (_runner->IsVeering()) {
         _runner->AnimatorBridge()->ResetTrigger(OffAnimHelper::IsApproachBaseHash);
     }
 }
+
+void RunnerStateApproachBase::OnTouchBase(const engine::AnimationEvent& /*event*/) {}
 
 engine::Vec3 RunnerStateApproachBase::GetEdgeOfBaseClosestToRunner(float distanceFromCenter) const {
     const engine::Vec2 center = Ground(_runner->TargetBase()->GetCenterOfBase());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator_state_info.h"
 #include "game/running/states/runner_state.h"
 #include "game/running/types/base_types.h"
 
@@ -16,6 +17,9 @@ public:
     void Out() override;
 
     engine::Vec3 GetEdgeOfBaseClosestToRunner(float distanceFromCenter) const;
+
+    /// Heard for as long as he comes in, so that a clip's touch of the bag finds a listener; it changes nothing.
+    void OnTouchBase(const engine::AnimationEvent& event);
 
 private:
     void ChooseSlide();
