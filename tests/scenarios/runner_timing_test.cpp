@@ -389,6 +389,16 @@ TEST_F(RunnerTiming, SentOnToSecondHeListensForTheTouchOfTheBagOnlyWhileHeComesI
     EXPECT_EQ(touches.Count(), before);
 }
 
+// The first cut of a home-run trot runs on a clock at half speed, and ends a frame after the clock has reached one.
+TEST_F(RunnerTiming, TheFirstCutOfAHomeRunTrotEndsAFrameAfterItsHalfSpeedClockReachesOne) {
+    bool isCutOver = false;
+    OnFirst().PlayFirstHomeRunRun([&] { isCutOver = true; });
+    const int frames = RunUntil([&] { return isCutOver; }, "the first cut to end", 5 * probe::kFramesPerSecond);
+    const int framesToOne = 2 * probe::kFramesPerSecond;
+    EXPECT_GE(frames, framesToOne + 1);
+    EXPECT_LE(frames, framesToOne + 2);
+}
+
 // A man on the bag needs no throw there; a throw across the diamond is worked out once and then read back, catch
 // point and all, wherever the ball of the moment is.
 TEST_F(RunnerTiming, AThrowToTheBagHeStandsOnTakesNoTimeAndAnyOtherIsWorkedOutOnce) {

@@ -39,6 +39,9 @@ constexpr float kLookHeight = 2.0f;
 /// The logo textures follow the tapes.
 constexpr int kBatLogoTextureOffset = 9;
 constexpr float kHomeRunCutSeconds = 2.0f;
+/// The first cut of a home run ends when a clock at this share of game time reaches its end, about two seconds.
+constexpr float kFirstCutTimerRate = 0.5f;
+constexpr float kFirstCutTimerEnd = 1.0f;
 /// Between the middles of two standing bodies that touch.
 constexpr float kTouchingBodiesDistance = 0.6f;
 /// A fielder sets the runner's figure aside only this near a bag, where the two of them meet.
@@ -413,7 +416,13 @@ std::optional<engine::Vec3> Runner::ChooseLookTarget() const {
 }
 
 engine::Routine Runner::UpdatePlayFirstHomeRunRun(std::function<void()> endFirstCut) {
-    co_await engine::Seconds(kHomeRunCutSeconds);
+    // The first cut's clock runs at half speed up to one, and the cut ends a frame after it gets there.
+    float cutTimer = 0.0f;
+    while (cutTimer < kFirstCutTimerEnd) {
+        cutTimer += kFirstCutTimerRate * engine::Time::Delta();
+        co_await engine::NextFrame();
+    }
+    co_await engine::NextFrame();
     if (endFirstCut) {
         endFirstCut();
     }
