@@ -389,6 +389,38 @@ TEST_F(RunnerTiming, SentOnToSecondHeListensForTheTouchOfTheBagOnlyWhileHeComesI
     EXPECT_EQ(touches.Count(), before);
 }
 
+// Coming in to a bag he tells the animator how urgently, to which bag and whether he goes back to it, and only at the
+// highest urgency does he slide. Sent on from first to third, he comes in to each bag with the hurry the case sets.
+TEST_F(RunnerTiming, HeComesInToEachBagWithTheHurryGivenAndSlidesOnlyInTheGreatestHurry) {
+    Runner& runner = OnFirst();
+    const engine::BoundField forced = engine::Reflected::Of(runner).FindField("_forceApproachType");
+    ASSERT_TRUE(forced);
+    const AnimatorBridge& animator = *runner.AnimatorBridge();
+    const auto isComingIn = [&] {
+        return dynamic_cast<const RunnerStateApproachBase*>(runner.StateMachine().GetCurrentState()) != nullptr;
+    };
+    const struct {
+        eApproachType approach;
+        eApproachUrgency urgency;
+        int base;
+        bool slides;
+    } cases[] = {{eApproachType::Slide, eApproachUrgency::High, 2, true},
+                 {eApproachType::StretchStep, eApproachUrgency::Medium, 3, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(engine::EnumName(each.approach));
+        forced.Set(each.approach);
+        runner.RunToNextBase();
+        RunUntil(isComingIn, "him to come in to the next bag", 20 * probe::kFramesPerSecond);
+        EXPECT_EQ(animator.GetInt(OffAnimHelper::BaseUrgencyHash), engine::ToInt(each.urgency));
+        EXPECT_EQ(animator.GetInt(OffAnimHelper::BaseIntHash), each.base);
+        EXPECT_FALSE(animator.GetBool(OffAnimHelper::ReturnToBaseHash));
+        EXPECT_EQ(runner.IsSliding(), each.slides);
+        RunUntil([&] { return !isComingIn(); }, "him to stand on the bag", 20 * probe::kFramesPerSecond);
+        EXPECT_FALSE(runner.IsSliding());
+    }
+    forced.Set(eApproachType::None);
+}
+
 // The first cut of a home-run trot runs on a clock at half speed, and ends a frame after the clock has reached one.
 TEST_F(RunnerTiming, TheFirstCutOfAHomeRunTrotEndsAFrameAfterItsHalfSpeedClockReachesOne) {
     bool isCutOver = false;
