@@ -421,6 +421,32 @@ TEST_F(RunnerTiming, HeComesInToEachBagWithTheHurryGivenAndSlidesOnlyInTheGreate
     forced.Set(eApproachType::None);
 }
 
+// His bat is shown or hidden on a reset only once he has been marked for it, as the batter who drops his bat is.
+TEST_F(RunnerTiming, HisBatIsShownOrHiddenOnlyWhenHeIsMarkedForIt) {
+    Runner& runner = OnFirst();
+    ASSERT_TRUE(runner.VozazeziBat());
+    const bool wasMarked = runner.EnableVozazeziBatOnReset();
+    const struct {
+        bool marked;
+        bool shown;
+        bool enable;
+        bool shownAfter;
+    } cases[] = {{false, false, true, false},
+                 {false, true, false, true},
+                 {true, false, true, true},
+                 {true, true, false, false},
+                 {true, true, true, true}};
+    for (const auto& each : cases) {
+        runner.SetEnableVozazeziBatOnReset(each.marked);
+        runner.VozazeziBatSetActive(each.shown);
+        runner.EnableBat(each.enable);
+        EXPECT_EQ(runner.VozazeziBat()->IsActive(), each.shownAfter)
+            << "marked " << each.marked << ", shown " << each.shown << ", asked " << each.enable;
+    }
+    runner.SetEnableVozazeziBatOnReset(wasMarked);
+    runner.VozazeziBatSetActive(false);
+}
+
 // The first cut of a home-run trot runs on a clock at half speed, and ends a frame after the clock has reached one.
 TEST_F(RunnerTiming, TheFirstCutOfAHomeRunTrotEndsAFrameAfterItsHalfSpeedClockReachesOne) {
     bool isCutOver = false;
