@@ -12,6 +12,8 @@
 #include "engine/core/data/registry.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/math.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/scene/kelm_events.h"
 #include "game/animation/animator/animation_event_dispatcher.h"
@@ -19,6 +21,7 @@
 #include "game/animation/clips/animation_constants.h"
 #include "game/animation/helpers/off_anim_helper.h"
 #include "game/ball/vozazezi.h"
+#include "game/characters/parts/player_asset_manager.h"
 #include "game/data/players/hit_type.h"
 #include "game/data/players/player_data.h"
 #include "game/debug/batting_practice_debug.h"
@@ -445,6 +448,38 @@ TEST_F(RunnerTiming, HisBatIsShownOrHiddenOnlyWhenHeIsMarkedForIt) {
     }
     runner.SetEnableVozazeziBatOnReset(wasMarked);
     runner.VozazeziBatSetActive(false);
+}
+
+// His bat takes the logo that many places past the tapes and the grip tape that his record gives. A logo of none keeps
+// the logo that the bat has, and a grip of none takes the tape off.
+TEST_F(RunnerTiming, HisBatShowsHisLogoAndGripTapeAndALogoOrGripOfNoneLeavesTheLogoAndTakesOffTheTape) {
+    Runner& runner = OnFirst();
+    engine::Material& paint = *runner.VozazeziBat()->GetComponentInChildren<engine::MeshRenderer>(true)->OwnMaterial();
+    const PlayerAssetManager& assets = *PlayerAssetManager::Instance();
+    const engine::PropertyId logo = PlayerAssetManager::GetShaderPropertyId(eMaterialPropertyType::_BrandLogo);
+    const engine::PropertyId grip = PlayerAssetManager::GetShaderPropertyId(eMaterialPropertyType::_BatGripAlbedo);
+    const BatTexture* whiteLogo = assets.GetBatTexture(eBatTextureType::Logo_White, eMaterialPropertyType::_BrandLogo);
+    const BatTexture* crossTape =
+        assets.GetBatTexture(eBatTextureType::Tape_CrossTape, eMaterialPropertyType::_BatGripAlbedo);
+    ASSERT_NE(whiteLogo, nullptr);
+    ASSERT_NE(crossTape, nullptr);
+    const auto paintWith = [&](int batLogo, int batGrip) {
+        PlayerData::Values values = runner.PlayerData()->StoredValues();
+        values.batLogo = batLogo;
+        values.batGrip = batGrip;
+        *runner.PlayerData() = PlayerData(values);
+        runner.UpdateBat();
+    };
+
+    paintWith(1, engine::ToInt(eBatTextureType::Tape_CrossTape));
+    EXPECT_EQ(paint.GetTexture(logo), whiteLogo->texture);
+    EXPECT_EQ(paint.GetTexture(grip), crossTape->texture);
+    EXPECT_EQ(paint.GetFloat("_BatTapeOn"), 1.0f);
+
+    paint.SetTexture(logo, nullptr);
+    paintWith(0, 0);
+    EXPECT_EQ(paint.GetTexture(logo), nullptr) << "a logo of none painted one";
+    EXPECT_EQ(paint.GetFloat("_BatTapeOn"), 0.0f);
 }
 
 // The first cut of a home-run trot runs on a clock at half speed, and ends a frame after the clock has reached one.
