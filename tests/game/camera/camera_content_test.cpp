@@ -70,5 +70,23 @@ TEST_F(CameraContentTest, AFieldingShotStandsBehindTheBallsFlight) {
     EXPECT_EQ(VirtualCameraSelector::GetCurrentOffset(shot), engine::Vec3(0, 41.5f, 0));
 }
 
+// The shipped home-run shot names only where the camera stands; the rest of it, and every threshold, keeps its
+// default.
+TEST_F(CameraContentTest, TheHomeRunShotKeepsTheDefaultsThatItsAssetDoesNotName) {
+    const auto shared = engine::LoadAsset<SharedNoDoubterCameraConstants>("camera/tuning/no_doubter.json");
+    const NoDoubterCameraConstants& shot = shared->NoDoubterCamera();
+    EXPECT_EQ(shot.HorizontalDistance(), 7.5f);
+    EXPECT_EQ(shot.VerticalDistance(), 1.7f);
+    EXPECT_EQ(shot.FieldOfView(), 20.0f);
+    EXPECT_EQ(shot.FadeDuration(), 1.0f);
+    EXPECT_EQ(shot.CameraTilt(), 0.0f);
+    EXPECT_EQ(shared->NoDoubterThreshold(), 8.0f);
+    EXPECT_EQ(shared->DistanceLimitFromFoulPoleForNoDoubterCamera(), 2.5f);
+    EXPECT_EQ(shared->FramingOffset, 2.0f);
+    EXPECT_EQ(shared->LHBatterCamDistOnHitsToLF, 1.0f);
+    EXPECT_EQ(engine::LoadAsset<SharedNoDoubterCameraConstants>("camera/tuning/no_doubter.json"), shared)
+        << "one record for the match and the cameras";
+}
+
 }  // namespace
 }  // namespace game
