@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -304,8 +305,8 @@ TEST_F(HudOfAMatch, AnExhibitionBattersCardShowsLastSeasonsFiguresAndTodaysLineA
 
 // What the session reports during a match reaches the HUD at its next frame, one report a frame: a failed connection
 // and an accepted invitation heard together show the failure alone, and neither is heard again.
-// A thrown pitch's speed stays on the button until the play is reset.
-TEST_F(HudOfAMatch, ThePitchButtonFollowsTheSpeedAgainOnceThePlayIsReset) {
+// A thrown pitch's speed stays on the button until the pitch is caught, the play is reset or a game is restored.
+TEST_F(HudOfAMatch, ThePitchButtonFollowsTheSpeedAgainOnceThePitchIsOver) {
     BallGameModel& match = probe::EnterFullMatch(*this, {.innings = 1});
     RunUntil([] { return engine::FindComponent<MobilePitchButton>(true) != nullptr; }, "the touch controls");
     RunSeconds(1.0f);
@@ -316,13 +317,31 @@ TEST_F(HudOfAMatch, ThePitchButtonFollowsTheSpeedAgainOnceThePlayIsReset) {
     }
     RunFrame();
     ASSERT_FALSE(match.WasPitchCaught());
-    button.ShootSprite->SetSpriteName("thrown");
+    // Each of the ends of a pitch lets the button follow the speed again, at its next frame.
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a reset play", [&match] { match.OnPlayReset.Raise(false, false); }},
+        {"a restored game", [&match] { match.OnRestoreInProgressGame.Raise(); }},
+        {"a caught pitch", [&match] { match.SetWasPitchCaught(true); }},
+    };
+    for (const auto& [end, reach] : ends) {
+        SCOPED_TRACE(end);
+        button.ShootSprite->SetSpriteName("thrown");
+        button.ActivateInput();
+        button.OnUpdate();
+        EXPECT_EQ(button.ShootSprite->SpriteName(), "thrown");
+        reach();
+        button.OnUpdate();
+        EXPECT_EQ(button.ShootSprite->SpriteName(), button.NormalSpriteName);
+        match.SetWasPitchCaught(false);
+    }
+
+    // While a caught pitch's flag is up, a press in the meantime does not hold the picture.
+    match.SetWasPitchCaught(true);
     button.ActivateInput();
-    button.OnUpdate();
-    EXPECT_EQ(button.ShootSprite->SpriteName(), "thrown");
-    match.OnPlayReset.Raise(false, false);
+    button.ShootSprite->SetSpriteName("thrown");
     button.OnUpdate();
     EXPECT_EQ(button.ShootSprite->SpriteName(), button.NormalSpriteName);
+    match.SetWasPitchCaught(false);
 }
 
 TEST_F(HudOfAMatch, OfTwoSessionReportsInOneFrameOnlyTheFirstIsAnsweredAndBothAreForgotten) {
