@@ -2,12 +2,17 @@
 
 #include <any>
 #include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
+#include "engine/core/log.h"
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
 #include "engine/scene/call.h"
@@ -846,6 +851,32 @@ TEST_F(PointerInput, AButtonOfTheOnScreenControllerPressesWhatItStandsForThrough
     button.mapToButton = static_cast<MobileControllerMap::controllerMap>(
         engine::ToInt(MobileControllerMap::controllerMap::Rstick_Right) + 1);
     EXPECT_TRUE(tapAndRead(eInput::UI_Select).empty());
+
+    // Each direction deflects its axis by the button's amount; the left stick's are the direction pad's.
+    using enum MobileControllerMap::controllerMap;
+    engine::Reflected::Of(button).FindField("_axisAmount").Set(0.5f);
+    const std::tuple<MobileControllerMap::controllerMap, eInput, float> directions[] = {
+        {Lstick_Up, eInput::DPad_Vertical, 0.5f},
+        {Lstick_Down, eInput::DPad_Vertical, -0.5f},
+        {Lstick_Left, eInput::DPad_Horizontal, -0.5f},
+        {Lstick_Right, eInput::DPad_Horizontal, 0.5f},
+        {Rstick_Up, eInput::RightStick_Vertical, 0.5f},
+        {Rstick_Down, eInput::RightStick_Vertical, -0.5f},
+        {Rstick_Left, eInput::RightStick_Horizontal, -0.5f},
+        {Rstick_Right, eInput::RightStick_Horizontal, 0.5f},
+    };
+    for (const auto& [control, axis, value] : directions) {
+        button.mapToButton = control;
+        EXPECT_EQ(tapAndRead(axis), std::vector<float>(2, value)) << engine::EnumName(control);
+    }
+    EXPECT_TRUE(tapAndRead(eInput::AnalogHorizontal).empty()) << "the analogue stick is left alone";
+
+    // A button says what it pressed.
+    std::vector<std::string> lines;
+    const engine::LogSink sink([&lines](const engine::LogEntry& entry) { lines.emplace_back(entry.text); });
+    button.mapToButton = b_R2;
+    EXPECT_EQ(tapAndRead(eInput::UI_RightTrigger), std::vector<float>(2, 1.0f));
+    EXPECT_THAT(lines, testing::Contains("UI_RightTrigger equivalent clicked."));
 }
 
 }  // namespace
