@@ -2,16 +2,20 @@
 
 #include <any>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/assets/template.h"
+#include "engine/audio/audio.h"
 #include "engine/core/data/enum.h"
 #include "engine/core/data/json.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/data/value_type.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/input/devices.h"
 #include "engine/render/screen.h"
@@ -23,6 +27,7 @@
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/audio/ui_sound.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/localization/localization_manager.h"
 #include "game/ui/framework/controllers/ui_manager.h"
@@ -877,6 +882,80 @@ TEST_F(PointerInput, AButtonOfTheOnScreenControllerPressesWhatItStandsForThrough
     button.mapToButton = b_R2;
     EXPECT_EQ(tapAndRead(eInput::UI_RightTrigger), std::vector<float>(2, 1.0f));
     EXPECT_THAT(lines, testing::Contains("UI_RightTrigger equivalent clicked."));
+}
+
+/// What a button of the on-screen controller shows, plays and presses.
+struct PadAnswer {
+    std::string state = "none";
+    bool isHighlightHeard = false;
+    bool isSelectHeard = false;
+    bool pressesSelect = false;
+
+    bool operator==(const PadAnswer&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const PadAnswer& answer) {
+        return out << answer.state << (answer.isHighlightHeard ? ", highlight" : "")
+                   << (answer.isSelectHeard ? ", select" : "") << (answer.pressesSelect ? ", presses" : "");
+    }
+};
+
+// A button of the on-screen controller answers the pointer going down, leaving it (a finger sliding off, or the
+// mouse moving away) and a click, each with its own state and sound. Without an animator it only sounds and presses.
+TEST_F(PointerInput, AButtonOfTheOnScreenControllerAnswersThePointerWithItsStateAndSound) {
+    engine::InstantiateTemplate("audio/audio_scripts.json");
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    graph->layers.resize(1);
+    for (const char* state : {"Idle", "Pressed", "Released", "Clicked"}) {
+        graph->layers[0].states.emplace_back().path = state;
+    }
+    graph->Compile();
+
+    for (const bool hasAnimator : {true, false}) {
+        SCOPED_TRACE(hasAnimator ? "with an animator" : "without one");
+        engine::Node& node = *engine::CreateNode("Pad", &root->GetNode());
+        node.AddComponent<engine::Widget>()->SetSize({120, 120});
+        node.AddComponent<engine::HitArea>();
+        engine::Animator* animator = hasAnimator ? node.AddComponent<engine::Animator>() : nullptr;
+        if (animator != nullptr) {
+            animator->SetGraph(graph);
+        }
+        node.AddComponent<MobileControllerMap>()->mapToButton = MobileControllerMap::controllerMap::button_1;
+        RunFrame();
+        const Vec2 on = PixelOf(node);
+        const Vec2 off = on + Vec2(400.0f, 0.0f);
+        /// What the button shows, plays and presses in the frame of `act` and the next.
+        const auto answer = [&](const auto& act) {
+            engine::Global<engine::Audio>().StopAll(0.0f);
+            PadAnswer result;
+            act();
+            result.pressesSelect = WasPressed(eInput::UI_Select);
+            RunFrame();
+            result.pressesSelect = result.pressesSelect || WasPressed(eInput::UI_Select);
+            for (const char* name : {"Idle", "Pressed", "Released", "Clicked"}) {
+                if (animator != nullptr && animator->CurrentState().IsName(name)) {
+                    result.state = name;
+                }
+            }
+            result.isHighlightHeard = UISound::IsPlaying(UISound::SoundType::eHighlight, UISound::SoundEvent::eGeneric);
+            result.isSelectHeard = UISound::IsPlaying(UISound::SoundType::eSelect, UISound::SoundEvent::eGeneric);
+            return result;
+        };
+        const auto shown = [hasAnimator](const char* state) { return std::string(hasAnimator ? state : "none"); };
+
+        // The select type has no sound for an unready event, so a release is seen and not heard.
+        EXPECT_EQ(answer([&] { Finger(on, true); }), (PadAnswer{shown("Pressed"), true, false, false}));
+        EXPECT_EQ(answer([&] { Finger(off, true); }), (PadAnswer{shown("Released"), false, false, false}));
+        EXPECT_EQ(answer([&] { Finger(off, false); }), (PadAnswer{shown("Released"), false, false, false}))
+            << "lifted away from the button";
+        PadAnswer click = answer([&] { Tap(on); });
+        click.isHighlightHeard = false;  // that of the press before it
+        EXPECT_EQ(click, (PadAnswer{shown("Clicked"), false, true, true}));
+
+        devices.ReportMouseMove(on);
+        RunFrame();
+        EXPECT_EQ(answer([&] { devices.ReportMouseMove(off); }), (PadAnswer{shown("Released"), false, false, false}));
+        engine::DestroyNow(&node);
+        RunFrame();
+    }
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ ENGINE_TYPE(MobileControllerMap, engine::Component) {
     ENGINE_FIELD(_axisAmount);
     type.Method("OnClick", &MobileControllerMap::OnClick);
     type.Method("OnPress", &MobileControllerMap::OnPress);
+    type.Method("OnHover", &MobileControllerMap::OnHover);
     type.Method("OnDragOut", &MobileControllerMap::OnDragOut);
 }
 
@@ -78,6 +79,12 @@ void MobileControllerMap::OnClick() {
 void MobileControllerMap::OnPress(bool isPressed) {
     if (isPressed) {
         AnimateButtonPressed();
+    }
+}
+
+void MobileControllerMap::OnHover(bool isOver) {
+    if (!isOver) {
+        AnimateButtonRelease();
     }
 }
 

@@ -24,6 +24,8 @@ public:
     void OnStart() override;
     void OnClick();
     void OnPress(bool isPressed);
+    /// The mouse leaving the button plays its release, as a finger sliding off it does.
+    void OnHover(bool isOver);
     void OnDragOut() { AnimateButtonRelease(); }
 
     void AnimateButtonClicked();
