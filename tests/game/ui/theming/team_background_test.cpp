@@ -6,6 +6,7 @@
 #include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
+#include "game/save/options.h"
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/postseason/postseason.h"
@@ -20,6 +21,30 @@ namespace {
 using BGSkin = MatchTeamBackground::BGSkin;
 
 class TeamBackground : public ScenarioTest {};
+
+/// The menus' background on the main menu, dressed in a club's skin to begin with.
+class MenuBackground : public ScenarioTest {
+protected:
+    static constexpr eTeam kFirstClub = eTeam::KNG;
+    static constexpr eTeam kSecondClub = eTeam::SOL;
+
+    MenuBackground() {
+        probe::BootToMainMenu(*this);
+        background = engine::FindComponent<MatchTeamBackground>();
+        background->SetBackgroundAssets(kFirstClub);
+        RunSeconds(1.0f);
+    }
+
+    std::vector<const engine::Texture*> Pictures() const {
+        std::vector<const engine::Texture*> textures;
+        for (const engine::Picture* picture : background->GetComponentsInChildren<engine::Picture>()) {
+            textures.push_back(picture->GetTexture().get());
+        }
+        return textures;
+    }
+
+    MatchTeamBackground* background = nullptr;
+};
 
 TEST_F(TeamBackground, APostseasonShowsTheSkinOfTheUsersClubAndNotThePostseasonsOwn) {
     constexpr eTeam kUserClub{9};
@@ -51,6 +76,78 @@ TEST_F(TeamBackground, APostseasonShowsTheSkinOfTheUsersClubAndNotThePostseasons
         EXPECT_EQ(background.SkinTeam(), kUserClub) << engine::EnumName(skin);
         EXPECT_EQ(pictures(), clubSkin) << engine::EnumName(skin) << ": the stripes and the stadium are the club's";
     }
+}
+
+TEST_F(MenuBackground, EachSkinShowsItsClubAndOneWhoseClubIsMissingKeepsTheSkin) {
+    Session::Current().MainUser()->Options()->SetFavoriteTeam(eTeam::Zarvo);
+    const struct {
+        BGSkin skin;
+        eTeam shown;
+    } cases[] = {
+        // No match is being prepared, and neither a franchise nor a postseason has been started.
+        {BGSkin::HomeTeam, kFirstClub},   {BGSkin::AwayTeam, kFirstClub},  {BGSkin::Franchise, kFirstClub},
+        {BGSkin::Postseason, kFirstClub}, {BGSkin::Derby, eTeam::Derby},   {BGSkin::Favorite, eTeam::Zarvo},
+        {BGSkin::None, eTeam::None},      {BGSkin::Generic, eTeam::Zarvo},
+    };
+    for (const auto& [skin, shown] : cases) {
+        background->SetBackgroundAssets(kFirstClub);
+        RunSeconds(1.0f);
+        background->SetBackground(skin);
+        RunSeconds(1.0f);
+        EXPECT_EQ(background->SkinTeam(), shown) << engine::EnumName(skin);
+    }
+}
+
+TEST_F(MenuBackground, NoTeamShowsBlankPicturesAndHidesTheEffects) {
+    const engine::Node& overlay = *background->GetNode().FindDescendant("Vignette");
+    ASSERT_TRUE(overlay.IsActive());
+    background->SetBackground(BGSkin::None);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::None);
+    for (const engine::Texture* texture : Pictures()) {
+        EXPECT_EQ(texture, nullptr);
+    }
+    EXPECT_FALSE(overlay.IsActive());
+
+    background->SetBackgroundAssets(kSecondClub);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(overlay.IsActive());
+}
+
+// A screen that asks for the skin already shown has it re-applied at once; a new skin, or a forced one, waits until the
+// transition hides the pictures.
+TEST_F(MenuBackground, AScreensSkinChangesBehindTheTransitionUnlessItIsTheCurrentOne) {
+    constexpr float kDelay = 1.0f;
+    const struct {
+        const char* name;
+        bool force;
+        bool changedEarly;
+    } cases[] = {
+        {"the same skin", false, true},
+        {"the same skin, forced", true, false},
+    };
+    BackgroundEvent::Ask(BGSkin::Derby, false, kDelay);
+    RunSeconds(kDelay);
+    EXPECT_EQ(background->SkinTeam(), kFirstClub) << "a new skin";
+    RunSeconds(0.5f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::Derby) << "a new skin";
+
+    for (const auto& [name, force, changedEarly] : cases) {
+        background->SetBackgroundAssets(kFirstClub);
+        RunSeconds(1.0f);
+        BackgroundEvent::Ask(BGSkin::Derby, force, kDelay);
+        RunSeconds(0.5f);
+        EXPECT_EQ(background->SkinTeam() == eTeam::Derby, changedEarly) << name;
+        RunSeconds(kDelay);
+        EXPECT_EQ(background->SkinTeam(), eTeam::Derby) << name;
+    }
+}
+
+TEST_F(MenuBackground, OfTwoQuickRequestsTheSecondClubIsShown) {
+    background->SetBackgroundAssets(kSecondClub);
+    background->SetBackgroundAssets(eTeam::Derby);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::Derby);
 }
 
 }  // namespace
