@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/bundle.h"
@@ -226,9 +227,11 @@ engine::Routine MatchTeamBackground::LoadSkin(eTeam team) {
     const std::shared_ptr<engine::AsyncLoad> load = engine::Bundle::OpenFileAsync(path);
     co_await engine::Loaded(load);
     if (load->bundle) {
+        // A downloaded skin may be named otherwise than the shipped one: the bundle holds one skin, whatever its name.
+        const std::vector<std::shared_ptr<MenuSkinData>> skins = load->bundle->LoadAll<MenuSkinData>();
         _skinPath = path;
         _skinBundle = load->bundle;
-        _skinLoaded = _skinBundle->Load<MenuSkinData>(MenuSkinData::GetAssetName(team));
+        _skinLoaded = skins.empty() ? nullptr : skins.front();
     }
 }
 

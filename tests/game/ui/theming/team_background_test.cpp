@@ -1,8 +1,15 @@
+#include <zip.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "engine/core/file.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/io/global_storage.h"
 #include "game/boot/records/global_data.h"
 #include "game/match/setup/game_setup.h"
 #include "game/save/game_progress.h"
@@ -19,6 +26,18 @@ namespace game {
 namespace {
 
 using BGSkin = MatchTeamBackground::BGSkin;
+
+std::string ZipOf(const std::map<std::string, std::string>& entries) {
+    const engine::TemporaryFolder folder;
+    zip_t* zip = zip_open((folder / "zip").c_str(), ZIP_CREATE, nullptr);
+    for (const auto& [name, text] : entries) {
+        const zip_int64_t index =
+            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
+        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+    }
+    zip_close(zip);
+    return engine::ReadTextFile(folder / "zip");
+}
 
 class TeamBackground : public ScenarioTest {};
 
@@ -148,6 +167,16 @@ TEST_F(MenuBackground, OfTwoQuickRequestsTheSecondClubIsShown) {
     background->SetBackgroundAssets(eTeam::Derby);
     RunSeconds(1.0f);
     EXPECT_EQ(background->SkinTeam(), eTeam::Derby);
+}
+
+TEST_F(MenuBackground, ADownloadedSkinIsShownWhateverItsName) {
+    const std::optional<engine::Path> path = framework::GlobalStorage::PathOf(MenuSkinData::GetBundlePath(kSecondClub));
+    ASSERT_TRUE(path);
+    std::filesystem::create_directories(path->parent_path());
+    engine::WriteTextFile(*path, ZipOf({{"Skin.json", R"({"type": "MenuSkinData"})"}}));
+    background->SetBackgroundAssets(kSecondClub);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), kSecondClub);
 }
 
 }  // namespace
