@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/input/input_utils.h"
+#include "game/ui/framework/views/ui_screen_view_mgr.h"
 #include "game/ui/models/model_mgr.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/popups/popup_ui_view.h"
@@ -73,6 +74,36 @@ TEST_F(FocusController, ASeriesPassesOverAMemberThatHasGoneAndClicksTheRestOneAF
     table.BeginFrame();
     series->OnUpdate();
     EXPECT_FALSE(table.GetButtonDown(action2)) << "the series has ended";
+}
+
+// A list learns from it which pad pressed or focused one of its rows.
+TEST_F(FocusController, ADeviceListenerPassesOnWhatIsSaidOfItsOwnNodeOnly) {
+    UIScreenViewMgr::Instance().SetFocusController(&controller);
+    Node& row = *engine::CreateNode("Row");
+    Node& other = *engine::CreateNode("Other");
+    UIEventDeviceListener& listener = UIEventDeviceListener::Get(row);
+    EXPECT_EQ(&UIEventDeviceListener::Get(row), &listener);
+    std::vector<std::string> heard;
+    const auto note = [&heard](std::string what) {
+        return [&heard, what](Node* node, Device device) {
+            heard.push_back(what + " " + node->Name() + " " + std::string(engine::EnumName(device)));
+        };
+    };
+    listener.onItemFocused = note("focused");
+    listener.onItemUnfocused = note("unfocused");
+    listener.onItemPressed = note("pressed");
+    listener.onItemReleased = note("released");
+    for (engine::Event<Node*, Device>* event :
+         {&controller.OnFocusEvent, &controller.OnUnfocusEvent, &controller.OnPressEvent, &controller.OnReleaseEvent}) {
+        event->Raise(&other, Device::LocalPadDevice1);
+        event->Raise(&row, Device::LocalPadDevice2);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"focused Row LocalPadDevice2", "unfocused Row LocalPadDevice2",
+                                               "pressed Row LocalPadDevice2", "released Row LocalPadDevice2"}));
+
+    listener.onItemPressed = nullptr;
+    controller.OnPressEvent.Raise(&row, Device::LocalPadDevice1);
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 // While the alert for a lost controller is up, a screen's grid and focus wait for it to close; a popup's own do not.

@@ -103,6 +103,42 @@ TEST_F(ElementInput, ClearingWithoutASuspensionLeavesNothingForAResumeToBringBac
     EXPECT_EQ(Heard(), (std::vector<std::string>{"controller first"}));
 }
 
+TEST_F(ElementInput, ARemovalTakesOnlyThatMethodAndHoldsAcrossASuspension) {
+    element.Input().AddEventReceiver(SELECT, &controller, &Listener::First);
+    element.Input().AddEventReceiver(BACK, &controller, &Listener::First);
+    element.Input().RemoveEventReceiver(SELECT, &controller, &Listener::Second);
+    element.Input().RemoveEventReceiver(SELECT, &stepper, &Listener::First);
+    element.Input().RemoveEventReceiver(START, &controller, &Listener::First);
+    Send(SELECT);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"controller first"}));
+
+    // Removed while nothing is live, it is gone from what the resume brings back; the other type is untouched.
+    element.Input().Suspend();
+    element.Input().RemoveEventReceiver(SELECT, &controller, &Listener::First);
+    element.Input().Resume();
+    Send(SELECT);
+    Send(BACK);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"controller first"}));
+}
+
+TEST_F(ElementInput, ADestroyedInputTakesNoMoreReceivers) {
+    element.Input().AddEventReceiver(SELECT, &controller, &Listener::First);
+    element.Input().Suspend();
+    element.Input().Destroy();
+    element.Input().AddEventReceiver(SELECT, &stepper, &Listener::First);
+    element.Input().Resume();
+    Send(SELECT);
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(ElementInput, ElementsHearAnEventInTheOrderInWhichTheirInputsWereMade) {
+    UIElement& later = *engine::CreateNode("Later")->AddComponent<UIElement>();
+    later.Input().AddEventReceiver(SELECT, &stepper, &Listener::First);
+    element.Input().AddEventReceiver(SELECT, &controller, &Listener::First);
+    Send(SELECT);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"stepper first", "controller first"}));
+}
+
 TEST_F(ElementInput, AnUnfocusedOrDestroyedElementHearsNothing) {
     element.Input().AddEventReceiver(SELECT, &controller, &Listener::First);
     element.SetFocused(false);
