@@ -186,6 +186,12 @@ void MatchTeamBackground::ShowBackgroundExtras(bool activate) {
     }
 }
 
+void MatchTeamBackground::OnAddNewUser(User&, bool isMainUser) {
+    if (isMainUser) {
+        SetBackground(currentSkin);
+    }
+}
+
 void MatchTeamBackground::SetBackgroundAssets(eTeam team) {
     if (!ModelMgr::Instance().Menu().ReturningToStart()) {
         engine::StartRoutine(_loadHost, ChangeAssets(team));

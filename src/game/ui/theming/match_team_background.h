@@ -51,6 +51,8 @@ public:
     void AnimateBackground(BGSkin skin, bool forceChange, float delay);
     void SetBackgroundAssets(eTeam team);
     void ShowBackgroundExtras(bool activate);
+    /// Only the main user's club is shown.
+    void OnAddNewUser(User& user, bool isMainUser);
     eTeam SkinTeam() const { return MenuSkinTeam; }
 
     // The events of its clips.

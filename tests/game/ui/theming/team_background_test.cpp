@@ -169,6 +169,18 @@ TEST_F(MenuBackground, OfTwoQuickRequestsTheSecondClubIsShown) {
     EXPECT_EQ(background->SkinTeam(), eTeam::Derby);
 }
 
+TEST_F(MenuBackground, AJoiningMainUserBringsHisFavouriteClubAndAnotherUserDoesNot) {
+    User& user = *Session::Current().MainUser();
+    background->currentSkin = BGSkin::Favorite;
+    user.Options()->SetFavoriteTeam(kSecondClub);
+    background->OnAddNewUser(user, false);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), kFirstClub);
+    background->OnAddNewUser(user, true);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), kSecondClub);
+}
+
 TEST_F(MenuBackground, ADownloadedSkinIsShownWhateverItsName) {
     const std::optional<engine::Path> path = framework::GlobalStorage::PathOf(MenuSkinData::GetBundlePath(kSecondClub));
     ASSERT_TRUE(path);
