@@ -17,6 +17,8 @@
 #include "game/save/session.h"
 #include "game/save/user.h"
 #include "game/season/postseason/postseason.h"
+#include "game/ui/models/menu_model.h"
+#include "game/ui/models/model_mgr.h"
 #include "game/ui/theming/match_team_background.h"
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
@@ -179,6 +181,44 @@ TEST_F(MenuBackground, AJoiningMainUserBringsHisFavouriteClubAndAnotherUserDoesN
     background->OnAddNewUser(user, true);
     RunSeconds(1.0f);
     EXPECT_EQ(background->SkinTeam(), kSecondClub);
+}
+
+TEST_F(MenuBackground, RequestsDuringAReturnToTheStartScreenAreDropped) {
+    ModelMgr::Instance().Menu().SetReturningToStart(true);
+    background->SetBackgroundAssets(kSecondClub);
+    RunSeconds(1.0f);
+    ModelMgr::Instance().Menu().SetReturningToStart(false);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), kFirstClub);
+}
+
+// A screen's template asks for its skin when the screen is shown, after its own delay.
+TEST_F(MenuBackground, AScreenAsksForItsSkinWhenItIsShown) {
+    engine::Node& screen = *engine::CreateNode("Screen");
+    screen.SetActive(false);
+    BackgroundEvent& event = *screen.AddComponent<BackgroundEvent>();
+    event.background = BGSkin::Derby;
+    event.animationDelay = 1.0f;
+    screen.SetActive(true);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), kFirstClub);
+    RunSeconds(0.5f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::Derby);
+    EXPECT_EQ(background->currentSkin, BGSkin::Derby);
+
+    // Asked again from code, the same skin is set without waiting.
+    background->SetBackgroundAssets(kFirstClub);
+    RunSeconds(1.0f);
+    event.UpdateBGSkin(false);
+    RunSeconds(0.1f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::Derby);
+}
+
+TEST_F(MenuBackground, AnUpdateOfTheBackgroundDressesItAgainInItsCurrentSkin) {
+    background->currentSkin = BGSkin::Generic;
+    engine::CreateNode("Update")->AddComponent<UpdateTeamBackground>()->UpdateBG();
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::Zarvo);
 }
 
 TEST_F(MenuBackground, ADownloadedSkinIsShownWhateverItsName) {
