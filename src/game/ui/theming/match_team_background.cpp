@@ -8,10 +8,12 @@
 #include "engine/assets/bundle.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/core/data/value_type.h"
 #include "engine/core/text/unicode.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/core/log.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
 #include "game/platform/downloads/content_model.h"
@@ -232,13 +234,21 @@ engine::Routine MatchTeamBackground::LoadSkin(eTeam team) {
     }
     const std::shared_ptr<engine::AsyncLoad> load = engine::Bundle::OpenFileAsync(path);
     co_await engine::Loaded(load);
-    if (load->bundle) {
-        // A downloaded skin may be named otherwise than the shipped one: the bundle holds one skin, whatever its name.
-        const std::vector<std::shared_ptr<MenuSkinData>> skins = load->bundle->LoadAll<MenuSkinData>();
-        _skinPath = path;
-        _skinBundle = load->bundle;
-        _skinLoaded = skins.empty() ? nullptr : skins.front();
+    if (!load->bundle) {
+        co_return;
     }
+    std::vector<std::shared_ptr<MenuSkinData>> skins;
+    try {
+        // A downloaded skin may be named otherwise than the shipped one: the bundle holds one skin, whatever its name.
+        skins = load->bundle->LoadAll<MenuSkinData>();
+    } catch (const engine::ContentError& error) {
+        // A broken skin is as good as none, and is read again at the next request.
+        framework::Log::Error("{0}", error.what());
+        co_return;
+    }
+    _skinPath = path;
+    _skinBundle = load->bundle;
+    _skinLoaded = skins.empty() ? nullptr : skins.front();
 }
 
 void MatchTeamBackground::ApplySkin(bool hasPostseasonStripes) {

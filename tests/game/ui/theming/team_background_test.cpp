@@ -221,7 +221,7 @@ TEST_F(MenuBackground, AnUpdateOfTheBackgroundDressesItAgainInItsCurrentSkin) {
     EXPECT_EQ(background->SkinTeam(), eTeam::Zarvo);
 }
 
-TEST_F(MenuBackground, ADownloadedSkinIsShownWhateverItsName) {
+TEST_F(MenuBackground, ADownloadedSkinIsShownWhateverItsNameAndABrokenOneShowsBlank) {
     const std::optional<engine::Path> path = framework::GlobalStorage::PathOf(MenuSkinData::GetBundlePath(kSecondClub));
     ASSERT_TRUE(path);
     std::filesystem::create_directories(path->parent_path());
@@ -229,6 +229,17 @@ TEST_F(MenuBackground, ADownloadedSkinIsShownWhateverItsName) {
     background->SetBackgroundAssets(kSecondClub);
     RunSeconds(1.0f);
     EXPECT_EQ(background->SkinTeam(), kSecondClub);
+
+    background->SetBackgroundAssets(kFirstClub);
+    RunSeconds(1.0f);
+    engine::WriteTextFile(*path, ZipOf({{"Skin.json", R"({"type": "MenuSkinData", "Seats": 1})"}}));
+    ExpectError("Seats");
+    background->SetBackgroundAssets(kSecondClub);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::None);
+    background->SetBackgroundAssets(eTeam::Derby);
+    RunSeconds(1.0f);
+    EXPECT_EQ(background->SkinTeam(), eTeam::Derby) << "the next request is not held up";
 }
 
 }  // namespace
