@@ -1,8 +1,4 @@
-#include <zip.h>
-
 #include <filesystem>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "engine/core/file.h"
@@ -23,23 +19,13 @@
 #include "probe/harness/menu_walk.h"
 #include "probe/harness/season_run.h"
 #include "support/game/scenario_test.h"
+#include "support/zip_bytes.h"
 
 namespace game {
 namespace {
 
 using BGSkin = MatchTeamBackground::BGSkin;
-
-std::string ZipOf(const std::map<std::string, std::string>& entries) {
-    const engine::TemporaryFolder folder;
-    zip_t* zip = zip_open((folder / "zip").c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, text] : entries) {
-        const zip_int64_t index =
-            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, text.data(), text.size(), 0), 0);
-        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
-    }
-    zip_close(zip);
-    return engine::ReadTextFile(folder / "zip");
-}
+using support::ZipOf;
 
 class TeamBackground : public ScenarioTest {};
 
