@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,22 @@ TEST_F(ControlsHelp, AButtonForAnEntryThePanelLacksLeavesTheHelpAsItWas) {
     EXPECT_EQ(title->Text(), "Pitch");
     EXPECT_EQ(Lit(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(pad->IsActive());
+}
+
+/// A picture with more highlights than the mask has bits: those past its width stay dark, whatever the low bits say.
+TEST_F(ControlsHelp, HighlightsPastTheWidthOfTheMaskStayDark) {
+    constexpr int kMaskBits = 32;
+    for (int slot = std::ssize(highlights); slot < kMaskBits + 3; ++slot) {
+        highlights.emplace_back(
+            engine::CreateNode("Extra " + std::to_string(slot), pad)->AddComponent<engine::Sprite>());
+    }
+    Reflected::Of(*panel).FindField("PCButtonHighlightsprites").Set(highlights);
+    panel->Initialize(BuildPlatform::Windows);
+    panel->AddItem(eControlSchemes::Fielding, {"Throw", "Hold to throw harder", 0b111});
+    panel->ShowOnboarding(eControlSchemes::Fielding, 0);
+    std::vector<bool> expected(highlights.size(), false);
+    expected[0] = expected[1] = expected[2] = true;
+    EXPECT_EQ(Lit(), expected);
 }
 
 }  // namespace

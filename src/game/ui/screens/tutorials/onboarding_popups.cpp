@@ -1,5 +1,7 @@
 #include "game/ui/screens/tutorials/onboarding_popups.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/core/data/named_field.h"
@@ -26,6 +28,9 @@
 namespace game {
 
 namespace {
+
+/// The width of a controls entry's mask of highlighted buttons.
+constexpr std::size_t kMaskBits = 32;
 
 bool IsPrimaryPress(Device device, UIInputState state) {
     return state == UIInputState::DOWN && device == App::M().Device().Default();
@@ -181,8 +186,10 @@ void ControlsOnboardingPanel::ShowOnboarding(eControlSchemes category, int index
     const Entry& entry = found->second[index];
     SetLabel(Title, engine::Localize(entry.Title));
     SetLabel(Description, engine::Localize(entry.Description));
+    // The screen's data may give more highlights than the mask has bits; those past its width are never lit.
+    const auto mask = static_cast<std::uint32_t>(entry.HighlightedButtons);
     for (std::size_t slot = 0; slot < _buttonHighlightSprites.size(); ++slot) {
-        SetShown(_buttonHighlightSprites[slot], ((entry.HighlightedButtons >> slot) & 1) != 0);
+        SetShown(_buttonHighlightSprites[slot], slot < kMaskBits && ((mask >> slot) & 1U) != 0);
     }
     SetShown(_gamePadImage, entry.HighlightedButtons > 0);
 }
