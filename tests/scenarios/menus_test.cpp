@@ -665,6 +665,33 @@ TEST_F(Menus, ThePictureShrinksWithinItsLimitsAndBackingOutRestoresItAndStoresNo
     EXPECT_EQ(WriteTimes(), before);
 }
 
+// Each step takes the same share off every side, so that a size gives exactly the same picture however it was
+// reached: stepping there and back, or backing out to it.
+TEST_F(Menus, EachStepOfThePicturesSizeTakesHalfItsOffsetOffEverySide) {
+    probe::BootToMainMenu(*this);
+    BootManager::GameFlow()->RequestContextTransition(eOptionsScreenSizeContext, {}, Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eOptionsScreenSizeContext);
+    const OptionsConstants& limits = GlobalData::Instance()->UiConstantsAsset()->OptionsConstants();
+    ASSERT_GE(limits.MaxScreenSizeOffset(), 3);
+    struct Step {
+        Key key;
+        int offset;
+    };
+    for (const Step step : {Step{Key::Down, 1}, Step{Key::Down, 2}, Step{Key::Down, 3}, Step{Key::Up, 2},
+                            Step{Key::Up, 1}, Step{Key::Up, 0}}) {
+        Press(step.key);
+        SCOPED_TRACE(fmt::format("offset {}", step.offset));
+        const float share = static_cast<float>(step.offset) * limits.SizeOffsetMultiplier();
+        for (const engine::Rect viewport :
+             {UIManager::Instance()->UIKitCamera->viewport, UIManager::Instance()->UIKitForegroundCamera()->viewport}) {
+            EXPECT_EQ(viewport.x, share * 0.5f);
+            EXPECT_EQ(viewport.y, share * 0.5f);
+            EXPECT_EQ(viewport.width, 1.0f - share);
+            EXPECT_EQ(viewport.height, 1.0f - share);
+        }
+    }
+}
+
 // Until somebody has confirmed a size the screen says how to; afterwards it no longer does.
 TEST_F(Menus, ThePictureSizesConfirmPromptIsShownOnlyUntilASizeIsConfirmed) {
     const auto isPrompted = [] {

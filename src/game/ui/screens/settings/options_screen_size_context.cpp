@@ -172,7 +172,9 @@ void OptionsScreenSizeComponent::ShowOffset(int offset) {
 }
 
 void OptionsScreenSizeComponent::SetRectSize(int changes, float multiplier) {
-    SetRectRatio(1.0f - static_cast<float>(changes) * multiplier);
+    // Half the offset on each side, so that the same offset always gives exactly the same picture.
+    const float offset = static_cast<float>(changes) * multiplier;
+    SetViewport({offset * 0.5f, offset * 0.5f, 1.0f - offset, 1.0f - offset});
 }
 
 void OptionsScreenSizeComponent::RestoreChosenSize(const Options& options) {
@@ -192,7 +194,10 @@ void OptionsScreenSizeComponent::RestoreChosenSize(const Options& options) {
 
 void OptionsScreenSizeComponent::SetRectRatio(float ratio) {
     const float margin = (1.0f - ratio) * 0.5f;
-    const engine::Rect viewport{margin, margin, ratio, ratio};
+    SetViewport({margin, margin, ratio, ratio});
+}
+
+void OptionsScreenSizeComponent::SetViewport(const engine::Rect& viewport) {
     UIManager::Instance()->UIKitCamera->viewport = viewport;
     UIManager::Instance()->UIKitForegroundCamera()->viewport = viewport;
     if (const engine::Ref<DerbyGame> derby = DerbyGame::Instance()) {

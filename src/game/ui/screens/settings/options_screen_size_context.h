@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class Label;
+struct Rect;
 class Sprite;
 }  // namespace engine
 
@@ -76,6 +77,8 @@ protected:
     framework::GFAsyncTaskPtr Leave(std::uint32_t actionTaskUid) override;
 
 private:
+    /// On the interface's cameras and the derby's, in that order.
+    static void SetViewport(const engine::Rect& viewport);
     void OnUICallback(UIEventID eventId, const std::any& sender);
     void ShowOffset(int offset);
     void NavigateBack();
