@@ -692,6 +692,27 @@ TEST_F(Menus, EachStepOfThePicturesSizeTakesHalfItsOffsetOffEverySide) {
     }
 }
 
+// Only the main controller owns the picture's size: another one can neither confirm it nor back out of the screen.
+TEST_F(Menus, AControllerOtherThanTheMainOneNeitherConfirmsNorCancelsThePicturesSize) {
+    const auto context = [this] { return Observe("context").substr(0, Observe("context").find('-')); };
+    probe::BootToMainMenu(*this);
+    BootManager::GameFlow()->RequestContextTransition(eOptionsScreenSizeContext, {}, Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eOptionsScreenSizeContext);
+    Press(Key::Down);
+    for (const PadButton button : {PadButton::South, PadButton::East}) {
+        SCOPED_TRACE(std::string(engine::EnumName(button)));
+        Press(button, 1);
+        RunSeconds(0.5f);
+        EXPECT_EQ(context(), std::to_string(engine::ToInt(eOptionsScreenSizeContext)));
+    }
+    EXPECT_FALSE(MainOptions().HasChoosenScreenSize);
+
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(MainOptions().ScreenSizeSelection(), 1);
+    EXPECT_TRUE(MainOptions().HasChoosenScreenSize);
+}
+
 // Until somebody has confirmed a size the screen says how to; afterwards it no longer does.
 TEST_F(Menus, ThePictureSizesConfirmPromptIsShownOnlyUntilASizeIsConfirmed) {
     const auto isPrompted = [] {
