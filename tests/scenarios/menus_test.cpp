@@ -1255,6 +1255,52 @@ TEST_F(Menus, TheSecondPlayersPictureFromTheWebIsShownAndADamagedOneIsNot) {
     EXPECT_EQ(panel.Picture(1)->Pixels().Pixel(0, 0), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
 
+// The session's second user takes the panel's second place, by name and with the picture that the platform brings
+// him; once the session says that he has gone, the place is empty again and shows the default picture. Two people at
+// the machine are shown side by side.
+TEST_F(Menus, TheSecondUsersNameAndPictureComeAndGoWithTheSession) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
+    const auto tag = [&panel](const char* name) -> const engine::Label& {
+        return *panel.GetNode().FindDescendant(name)->GetComponent<engine::Label>();
+    };
+    const engine::Node& secondPicture = *panel.GetNode().FindDescendant("PictureP2");
+    const std::shared_ptr<engine::Texture> defaultPicture = panel.Picture(1);
+    ASSERT_NE(defaultPicture, nullptr);
+    ASSERT_FALSE(tag("TagP2").GetNode().IsActive());
+    const std::string mainName = tag("TagP1").Text();
+
+    Session& session = Session::Current();
+    User& guest = session.AddGuestUser(Device::LocalPadDevice2, "Ines Valcour");
+    App::M().Device().SetSecondary(Device::LocalPadDevice2);
+    session.ProfileCollection()->DispatchOnSecondaryUserChanged(guest.Profile());
+    ASSERT_EQ(session.SecondaryUser(), &guest);
+    EXPECT_EQ(tag("TagP1").Text(), mainName);
+    EXPECT_TRUE(tag("TagP2").GetNode().IsActive());
+    EXPECT_EQ(tag("TagP2").Text(), "Ines Valcour");
+
+    panel.HideGamerInfo();
+    RunSeconds(0.5f);
+    panel.ShowGamerInfo();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(secondPicture.IsActive()) << "two people at one machine";
+
+    const auto picture = std::make_shared<engine::Texture>(engine::Image(8, 8, {0.0f, 0.0f, 1.0f, 1.0f}));
+    panel.OnLoadedImageP2(picture);
+    RunFrames(1);
+    EXPECT_EQ(panel.Picture(1), picture);
+
+    session.ProfileCollection()->DispatchOnSecondaryUserChanged(nullptr);
+    EXPECT_FALSE(tag("TagP2").GetNode().IsActive());
+    EXPECT_EQ(tag("TagP2").Text(), "");
+    EXPECT_EQ(panel.Picture(1), defaultPicture);
+    EXPECT_EQ(tag("TagP1").Text(), mainName);
+
+    App::M().Device().SetSecondary(Device::Invalid);
+    session.RemoveGuestUser(Device::LocalPadDevice2);
+}
+
 // Leaving a match, the phase still says "in the game" for a while after the simulation has gone.
 TEST_F(Menus, StartPressedOnTheWayOutOfAMatchReachesThePlayersPanelSafely) {
     probe::BootToMainMenu(*this);
