@@ -692,6 +692,34 @@ TEST_F(Menus, EachStepOfThePicturesSizeTakesHalfItsOffsetOffEverySide) {
     }
 }
 
+// A held direction steps again and again after a pause; once the size is confirmed, no direction steps it any more.
+TEST_F(Menus, AHeldDirectionKeepsSteppingThePicturesSizeUntilTheSizeIsConfirmed) {
+    const auto context = [this] { return Observe("context").substr(0, Observe("context").find('-')); };
+    const auto width = [] { return UIManager::Instance()->UIKitCamera->viewport.width; };
+    probe::BootToMainMenu(*this);
+    BootManager::GameFlow()->RequestContextTransition(eOptionsScreenSizeContext, {}, Device::LocalPadDevice1);
+    probe::WaitForScreen(*this, eOptionsScreenSizeContext);
+    const OptionsConstants& limits = GlobalData::Instance()->UiConstantsAsset()->OptionsConstants();
+    const float step = limits.SizeOffsetMultiplier();
+
+    Hold(Key::Down);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(width(), 1.0f - step) << "one step until the repeat begins";
+    RunSeconds(1.0f);
+    Hold(Key::Down, false);
+    RunFrames(2);
+    const int offset = static_cast<int>(std::lround((1.0f - width()) / step));
+    EXPECT_GT(offset, 2) << "the held key repeats";
+    ASSERT_LT(offset, limits.MaxScreenSizeOffset()) << "room left for the presses below";
+
+    Press(Key::Enter);
+    ASSERT_EQ(context(), std::to_string(engine::ToInt(eOptionsScreenSizeContext))) << "still leaving";
+    PressAll({Key::Down, Key::Down});
+    probe::WaitForScreen(*this, eTileMainMenuContext);
+    EXPECT_EQ(MainOptions().ScreenSizeSelection(), offset);
+    EXPECT_FLOAT_EQ(width(), 1.0f - static_cast<float>(offset) * step);
+}
+
 // Only the main controller owns the picture's size: another one can neither confirm it nor back out of the screen.
 TEST_F(Menus, AControllerOtherThanTheMainOneNeitherConfirmsNorCancelsThePicturesSize) {
     const auto context = [this] { return Observe("context").substr(0, Observe("context").find('-')); };
