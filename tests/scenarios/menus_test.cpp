@@ -720,6 +720,29 @@ TEST_F(Menus, AHeldDirectionKeepsSteppingThePicturesSizeUntilTheSizeIsConfirmed)
     EXPECT_FLOAT_EQ(width(), 1.0f - static_cast<float>(offset) * step);
 }
 
+// Opened from the settings the screen goes back where it came from; as the first screen after the start screen it
+// goes on to the roster check, whether the size is confirmed or not.
+TEST_F(Menus, ThePictureSizeScreenLeadsToWhatFollowsTheWayItWasOpened) {
+    probe::BootToMainMenu(*this);
+    struct Case {
+        eGameFlowContext entry;
+        Key key;
+        eGameFlowContext next;
+    };
+    for (const Case entry : {Case{eOptionsScreenSizeContext, Key::Enter, eOptionsScreenSizeContext},
+                             Case{eOptionsScreenSizeContext, Key::Escape, eOptionsScreenSizeContext},
+                             Case{eOptionsScreenSizeInitialContext, Key::Enter, eRosterCheckContext},
+                             Case{eOptionsScreenSizeInitialContext, Key::Escape, eRosterCheckContext}}) {
+        SCOPED_TRACE(fmt::format("{} left by {}", engine::ToInt(entry.entry), engine::EnumName(entry.key)));
+        BootManager::GameFlow()->RequestContextTransition(entry.entry, {}, Device::LocalPadDevice1);
+        probe::WaitForScreen(*this, entry.entry);
+        Press(entry.key);
+        // The roster check at the start of a run passes straight on to the main menu.
+        probe::WaitForScreen(*this, eTileMainMenuContext);
+        EXPECT_EQ(BootManager::GameFlow()->PreviousContextUid(), engine::ToInt(entry.next));
+    }
+}
+
 // Only the main controller owns the picture's size: another one can neither confirm it nor back out of the screen.
 TEST_F(Menus, AControllerOtherThanTheMainOneNeitherConfirmsNorCancelsThePicturesSize) {
     const auto context = [this] { return Observe("context").substr(0, Observe("context").find('-')); };
