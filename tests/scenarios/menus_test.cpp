@@ -1352,6 +1352,37 @@ TEST_F(Menus, TheSecondUsersNameAndPictureComeAndGoWithTheSession) {
     session.RemoveGuestUser(Device::LocalPadDevice2);
 }
 
+// Asked again to show or to hide while it is already on its way, the panel goes on from where it is: it neither
+// flickers back to the start of its fade nor stops. Once shown, it does not fade in again.
+TEST_F(Menus, ThePlayersPanelAskedTwiceToShowOrToHideGoesOnWithItsFade) {
+    probe::BootToMainMenu(*this);
+    RunSeconds(1.0f);
+    GamerInfoPanel& panel = *App::V().IndependentMV()->GamerTagHeader;
+    const engine::Widget& pill = *panel.GetNode().FindDescendant("Pill")->GetComponent<engine::Widget>();
+    struct Case {
+        const char* name;
+        void (GamerInfoPanel::*ask)();
+        float end;
+    };
+    for (const Case step :
+         {Case{"hide", &GamerInfoPanel::HideGamerInfo, 0.0f}, Case{"show", &GamerInfoPanel::ShowGamerInfo, 1.0f}}) {
+        SCOPED_TRACE(step.name);
+        (panel.*step.ask)();
+        RunSeconds(0.1f);
+        const float halfway = pill.Alpha();
+        ASSERT_GT(halfway, 0.0f);
+        ASSERT_LT(halfway, 1.0f);
+        (panel.*step.ask)();
+        RunFrames(1);
+        EXPECT_LT(std::abs(pill.Alpha() - step.end), std::abs(halfway - step.end)) << "on towards its end";
+        RunSeconds(0.5f);
+        EXPECT_FLOAT_EQ(pill.Alpha(), step.end);
+    }
+    panel.ShowGamerInfo();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(pill.Alpha(), 1.0f) << "shown already, it does not fade in again";
+}
+
 // Leaving a match, the phase still says "in the game" for a while after the simulation has gone.
 TEST_F(Menus, StartPressedOnTheWayOutOfAMatchReachesThePlayersPanelSafely) {
     probe::BootToMainMenu(*this);
