@@ -91,6 +91,7 @@
 #include "game/save/user.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "game/ui/framework/controllers/app.h"
+#include "game/ui/framework/controllers/ui_manager.h"
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
@@ -111,6 +112,7 @@
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/preparation/screen_parts.h"
+#include "game/ui/screens/settings/options_screen_size_context.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "probe/harness/harness.h"
 #include "probe/harness/menu_walk.h"
@@ -622,6 +624,28 @@ TEST_F(Derby, APlayersTurnPitchesAndEndsWhenTheClockRunsOut) {
     EXPECT_LT(halfWay.front(), 30.0f);
     EXPECT_GT(halfWay.front(), 30.0f - 2.0f / kFramesPerSecond);
     EXPECT_EQ(lastMinute, 0);
+}
+
+// The picture's size is the derby's too: its camera shrinks about the middle with the interface's, and stays so as
+// the turn goes on.
+TEST_F(Derby, ThePicturesSizeShrinksTheDerbysCameraWithTheInterfaces) {
+    StartDerby(1, 60.0f, {Control::P1, Control::COM});
+    PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+    const auto* cameras = dynamic_cast<DerbyCameraManager*>(DerbyGame::Instance()->cameraManager());
+    ASSERT_TRUE(cameras != nullptr && cameras->DerbyCamera() != nullptr);
+    constexpr float kStep = 0.01f;
+    OptionsScreenSizeComponent::SetRectSize(4, kStep);
+    RunSeconds(1.0f);
+    const engine::Rect viewport = cameras->DerbyCamera()->viewport;
+    EXPECT_FLOAT_EQ(viewport.x, 0.02f);
+    EXPECT_FLOAT_EQ(viewport.y, 0.02f);
+    EXPECT_FLOAT_EQ(viewport.width, 0.96f);
+    EXPECT_FLOAT_EQ(viewport.height, 0.96f);
+    EXPECT_FLOAT_EQ(UIManager::Instance()->UIKitCamera->viewport.width, 0.96f);
+
+    OptionsScreenSizeComponent::SetRectSize(0, kStep);
+    EXPECT_FLOAT_EQ(cameras->DerbyCamera()->viewport.width, 1.0f);
+    EXPECT_FLOAT_EQ(cameras->DerbyCamera()->viewport.x, 0.0f);
 }
 
 /// The bracket that comes up after a person's turn plays the computer's turn that answers it and then marks the match's
