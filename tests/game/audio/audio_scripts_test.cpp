@@ -369,5 +369,37 @@ TEST_F(AudioHub, AClipIsWidenedToAPhonesScreenAndLeftAloneOnATablet) {
     }
 }
 
+// The consoles' screens of a scene are hidden as the clips start up and again at every stop, and are never shown.
+TEST_F(AudioHub, TheConsolesScreensOfAClipSceneStayHidden) {
+    engine::Node* holder = engine::CreateNode("Holder");
+    holder->SetActive(false);
+    engine::Node& clips = *engine::InstantiateTemplate("video/video_manager.json", holder);
+    std::vector<engine::Ref<engine::Node>> screens;
+    for (const char* name : {"XB1Quad", "PS4Quad", "SwitchQuad", "XB1videoPlayerQuad"}) {
+        screens.emplace_back(engine::CreateNode(name));
+    }
+    const engine::Reflected fields = engine::Reflected::Of(*clips.GetComponent<VideoManager>());
+    for (int console = 0; console < 3; ++console) {
+        fields.FindField(screens[console]->Name()).Set(screens[console]);
+    }
+    auto records = fields.FindField("videoClips").Get<std::vector<VideoClip>>();
+    records.at(engine::ToInt(VideoClipName::Homerun)).XB1videoPlayerQuad = screens[3];
+    fields.FindField("videoClips").Set(records);
+
+    holder->SetActive(true);
+    ASSERT_EQ(VideoManager::Instance().Get(), clips.GetComponent<VideoManager>());
+    for (int console = 0; console < 3; ++console) {
+        EXPECT_FALSE(screens[console]->IsActive()) << screens[console]->Name();
+    }
+    VideoManager::playVideo(VideoClipName::Homerun);
+    for (const engine::Ref<engine::Node>& screen : screens) {
+        screen->SetActive(true);
+    }
+    VideoManager::StopVideo();
+    for (const engine::Ref<engine::Node>& screen : screens) {
+        EXPECT_FALSE(screen->IsActive()) << screen->Name();
+    }
+}
+
 }  // namespace
 }  // namespace game

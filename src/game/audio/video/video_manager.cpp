@@ -20,15 +20,20 @@ ENGINE_TYPE(ClipScreen, engine::Component) {}
 ENGINE_TYPE(VideoClip) {
     ENGINE_FIELD(clipName);
     ENGINE_FIELD(streamingClipName);
+    ENGINE_FIELD(XB1videoPlayerQuad);
     ENGINE_FIELD(videoPlayerQuad);
     ENGINE_FIELD(UIOverlay);
     ENGINE_FIELD(audioClip);
     ENGINE_FIELD(endTime);
+    ENGINE_FIELD(useCameraFadeIn);
 }
 
 ENGINE_TYPE(VideoManager, engine::Component) {
     ENGINE_FIELD(cameraVideo);
     ENGINE_FIELD(projectedTexture);
+    ENGINE_FIELD(XB1Quad);
+    ENGINE_FIELD(PS4Quad);
+    ENGINE_FIELD(SwitchQuad);
     ENGINE_FIELD(PCVideoQuads);
     ENGINE_FIELD(RstickDebuggingEnabled);
     ENGINE_FIELD(debugLabel);
@@ -55,6 +60,7 @@ void ClipScreen::OnUpdate() {
 
 void VideoManager::Init() {
     cameraVideo->SetActive(false);
+    HideConsoleQuads();
     HideQuads();
     for (const VideoClip& clip : videoClips) {
         if (clip.UIOverlay) {
@@ -70,6 +76,14 @@ void VideoManager::Init() {
 void VideoManager::HideQuads() {
     for (const VideoClip& clip : videoClips) {
         clip.videoPlayerQuad->SetActive(false);
+    }
+}
+
+void VideoManager::HideConsoleQuads() {
+    for (const engine::Ref<engine::Node>& quad : {XB1Quad, PS4Quad, SwitchQuad}) {
+        if (quad) {
+            quad->SetActive(false);
+        }
     }
 }
 
@@ -141,7 +155,13 @@ void VideoManager::StopVideo() {
         sound->Stop();
     }
     manager->cameraVideo->SetActive(false);
+    manager->HideConsoleQuads();
     manager->HideQuads();
+    for (const VideoClip& clip : manager->videoClips) {
+        if (clip.XB1videoPlayerQuad) {
+            clip.XB1videoPlayerQuad->SetActive(false);
+        }
+    }
 }
 
 bool VideoManager::IsTablet() {

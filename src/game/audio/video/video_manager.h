@@ -45,12 +45,16 @@ struct VideoClip {
     VideoClipName clipName = VideoClipName::Homerun;
     /// A file of the resources' video folder.
     std::string streamingClipName;
+    /// A console's screen for the clip, which is only ever hidden.
+    engine::Ref<engine::Node> XB1videoPlayerQuad;
     engine::Ref<engine::Node> videoPlayerQuad;
     engine::Ref<engine::Node> UIOverlay;
     /// The id of its sound, if it has one.
     std::string audioClip;
     /// The clip's length: when it ends.
     float endTime = 0.0f;
+    /// Kept with the clip for the scenes that set it; the manager does not read it.
+    bool useCameraFadeIn = false;
 };
 
 /// Plays the intro, home-run and grand-slam clips over the whole screen, and says when their time is up.
@@ -88,9 +92,14 @@ private:
     void Play(const VideoClip& clip);
     void PrepareComplete(ClipScreen& screen);
     void HideQuads();
+    void HideConsoleQuads();
 
     engine::Ref<engine::Node> cameraVideo;
     std::shared_ptr<engine::RenderTexture> projectedTexture;
+    /// The consoles' screens, which are only ever hidden.
+    engine::Ref<engine::Node> XB1Quad;
+    engine::Ref<engine::Node> PS4Quad;
+    engine::Ref<engine::Node> SwitchQuad;
     engine::Ref<engine::Node> PCVideoQuads;
     /// Leaves the clips' debug label on show.
     bool RstickDebuggingEnabled = false;
