@@ -401,5 +401,24 @@ TEST_F(AudioHub, TheConsolesScreensOfAClipSceneStayHidden) {
     }
 }
 
+// A clip started while the last one's sound still plays cuts that sound off and plays its own from the start.
+TEST_F(AudioHub, EachClipStartsItsOwnSoundAfresh) {
+    engine::InstantiateTemplate("video/video_manager.json");
+    VideoManager::playVideo(VideoClipName::Intro);
+    RunFrames(2);
+    ASSERT_TRUE(Mixer().IsPlaying("sfx_clip_intro"));
+    VideoManager::playVideo(VideoClipName::Homerun);
+    RunFrames(2);
+    EXPECT_FALSE(Mixer().IsPlaying("sfx_clip_intro"));
+    ASSERT_TRUE(Mixer().IsPlaying("sfx_clip_home_run"));
+
+    RunSeconds(0.5f);
+    VideoManager::playVideo(VideoClipName::Grandslam);
+    RunFrames(2);
+    const auto sounds = Mixer().VoicesOf("sfx_clip_home_run");
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_LT(sounds.front()->ClipTime(), 0.1f) << "the grand slam's sound did not start from its beginning";
+}
+
 }  // namespace
 }  // namespace game

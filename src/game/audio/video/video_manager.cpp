@@ -118,9 +118,11 @@ void VideoManager::Play(const VideoClip& clip) {
 void VideoManager::PrepareComplete(ClipScreen& screen) {
     _prepared.End(screen.OnPrepared);
     screen.GetComponent<engine::Renderer>()->SetEnabled(true);
-    if (!_sound) {
-        _sound = engine::Global<engine::Audio>().Play(_soundId, _volume);
+    // Each clip starts its sound afresh, cutting off whatever the last one left playing.
+    if (_sound) {
+        _sound->Stop(0.0f);
     }
+    _sound = engine::Global<engine::Audio>().Play(_soundId, _volume);
 }
 
 void VideoManager::OnUpdate() {
