@@ -402,7 +402,7 @@ TEST_F(AudioHub, TheConsolesScreensOfAClipSceneStayHidden) {
 }
 
 // A clip started while the last one's sound still plays cuts that sound off and plays its own from the start.
-TEST_F(AudioHub, EachClipStartsItsOwnSoundAfresh) {
+TEST_F(AudioHub, EachClipStartsItsOwnSoundAfreshAtTheLevelSet) {
     engine::InstantiateTemplate("video/video_manager.json");
     VideoManager::playVideo(VideoClipName::Intro);
     RunFrames(2);
@@ -418,6 +418,13 @@ TEST_F(AudioHub, EachClipStartsItsOwnSoundAfresh) {
     const auto sounds = Mixer().VoicesOf("sfx_clip_home_run");
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_LT(sounds.front()->ClipTime(), 0.1f) << "the grand slam's sound did not start from its beginning";
+
+    // The level moves the sound that plays, and the next one starts at it.
+    VideoManager::Instance()->SetAudioVolume(0.18f);
+    EXPECT_FLOAT_EQ(sounds.front()->Volume(), 0.18f);
+    VideoManager::playVideo(VideoClipName::Intro);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Mixer().VoicesOf("sfx_clip_intro").at(0)->Volume(), 0.18f);
 }
 
 }  // namespace

@@ -115,6 +115,13 @@ void VideoManager::Play(const VideoClip& clip) {
     videoLength = clip.endTime;
 }
 
+void VideoManager::SetAudioVolume(float volume) {
+    _volume = volume;
+    if (_sound) {
+        _sound->SetVolume(volume);
+    }
+}
+
 void VideoManager::PrepareComplete(ClipScreen& screen) {
     _prepared.End(screen.OnPrepared);
     screen.GetComponent<engine::Renderer>()->SetEnabled(true);

@@ -73,7 +73,8 @@ public:
     void SetDepth(float depth);
     void SetZPosition(float zPos, clipName name);
     void SetRenderTexture(bool on);
-    void SetAudioVolume(float volume) { _volume = volume; }
+    /// The level of the clips' sound, the one that plays now included.
+    void SetAudioVolume(float volume);
     bool PlayStarted() const { return _playStarted; }
     void SetPlayStarted(bool started) { _playStarted = started; }
     engine::Routine delayPlayForFade(clipName name);
