@@ -427,5 +427,56 @@ TEST_F(AudioHub, EachClipStartsItsOwnSoundAfreshAtTheLevelSet) {
     EXPECT_FLOAT_EQ(Mixer().VoicesOf("sfx_clip_intro").at(0)->Volume(), 0.18f);
 }
 
+// A clip's end is timed from the call that started it, and comes round again on the same length until another clip
+// starts; each end takes the clips off the screen.
+TEST_F(AudioHub, AClipsEndIsTimedFromItsStartAndComesRoundUntilAnotherStarts) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    engine::Node& clips = *engine::InstantiateTemplate("video/video_manager.json");
+    const engine::Node& intro = *clips.FindDescendant("Intro");
+    std::vector<float> ends;
+    VideoManager::Instance()->OnVideoComplete.Add(&clips, [&] { ends.push_back(engine::Time::Now()); });
+
+    const float introStart = engine::Time::Now();
+    VideoManager::playVideo(VideoClipName::Intro);
+    EXPECT_TRUE(intro.IsActive());
+    RunUntil([&] { return ends.size() == 2; }, "the intro's second end");
+    EXPECT_NEAR(ends[0] - introStart, 3.0f, 2 * kFrame);
+    EXPECT_NEAR(ends[1] - ends[0], 3.0f, 2 * kFrame);
+    EXPECT_FALSE(intro.IsActive());
+
+    RunSeconds(1.0f);
+    const float homeRunStart = engine::Time::Now();
+    VideoManager::playVideo(VideoClipName::Homerun);
+    RunUntil([&] { return ends.size() == 4; }, "the home run's second end");
+    EXPECT_NEAR(ends[2] - homeRunStart, 2.4f, 2 * kFrame);
+    EXPECT_NEAR(ends[3] - ends[2], 2.4f, 2 * kFrame);
+}
+
+// Coming back to the game counts a clip that was playing as finished, even one whose end has passed, and nothing else.
+TEST_F(AudioHub, ComingBackToTheGameFinishesOnlyAClipStartedAndNotStopped) {
+    engine::Node& clips = *engine::InstantiateTemplate("video/video_manager.json");
+    VideoManager& videos = *VideoManager::Instance();
+    int ends = 0;
+    videos.OnVideoComplete.Add(&clips, [&] { ++ends; });
+    engine::NotifyApplicationPause(true);
+    engine::NotifyApplicationPause(false);
+    EXPECT_EQ(ends, 0);
+
+    videos.SetPlayStarted(true);
+    VideoManager::delayPlay(VideoClipName::Grandslam);
+    EXPECT_FALSE(videos.PlayStarted());
+    engine::NotifyApplicationPause(true);
+    EXPECT_EQ(ends, 0);
+    engine::NotifyApplicationPause(false);
+    EXPECT_EQ(ends, 1);
+    RunUntil([&] { return ends == 2; }, "the grand slam's end");
+    engine::NotifyApplicationPause(false);
+    EXPECT_EQ(ends, 3);
+
+    VideoManager::StopVideo();
+    engine::NotifyApplicationPause(false);
+    EXPECT_EQ(ends, 3);
+}
+
 }  // namespace
 }  // namespace game
