@@ -14,6 +14,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/data/registry.h"
 #include "engine/core/time/clocks.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/call.h"
 #include "engine/scene/node.h"
@@ -476,6 +478,22 @@ TEST_F(AudioHub, ComingBackToTheGameFinishesOnlyAClipStartedAndNotStopped) {
     VideoManager::StopVideo();
     engine::NotifyApplicationPause(false);
     EXPECT_EQ(ends, 3);
+}
+
+// The frozen picture over a clip's start shows opaque, fades out over one second and is then taken away.
+TEST_F(AudioHub, TheFrozenPictureOverAClipFadesOutOverASecond) {
+    engine::Node& clips = *engine::InstantiateTemplate("video/video_manager.json");
+    VideoManager& videos = *VideoManager::Instance();
+    const engine::Node& fader = *clips.Find("Fader");
+    engine::Renderer& picture = *fader.GetComponent<engine::Renderer>();
+    videos.StartRoutine(videos.Fading());
+    EXPECT_TRUE(fader.IsActive());
+    EXPECT_EQ(picture.OwnMaterial()->MainColor(), engine::kWhite);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(fader.IsActive());
+    EXPECT_NEAR(picture.OwnMaterial()->MainColor().a, 0.5f, 0.05f);
+    RunSeconds(0.55f);
+    EXPECT_FALSE(fader.IsActive());
 }
 
 }  // namespace
