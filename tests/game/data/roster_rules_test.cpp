@@ -1065,6 +1065,21 @@ TEST_F(RosterRules, ARankingWeighsRatingsAndRecordsAsTheTuningSays) {
     EXPECT_EQ(rank(eRankingType::Count, fielder), 0.0f);
 }
 
+// A calculator that was given no weights ranks nobody, whatever it is asked.
+using UntunedRanking = EngineTest;
+
+TEST_F(UntunedRanking, IsZeroForEveryKind) {
+    engine::CreateNode("Managers")->AddComponent<PlayerRankingCalculator>();
+    ASSERT_EQ(PlayerRankingCalculator::Instance()->RankingConstants(), nullptr);
+    PlayerData::Values values;
+    values.id = 990004;
+    values.naturalPosition = StartingPitcher;
+    const PlayerData pitcher(std::move(values));
+    for (const eRankingType type : engine::EnumValues<eRankingType>()) {
+        EXPECT_EQ(PlayerRankingCalculator::Instance()->GetPlayerRanking(type, pitcher), 0.0f) << engine::EnumName(type);
+    }
+}
+
 TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
     const std::string base = RosterUtils::CreateUniqueName({});
     ASSERT_TRUE(base.starts_with(RosterUtils::CustomRosterPrefix));
