@@ -5,7 +5,12 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/time/date_time.h"
+#include "engine/ui/text/text_table.h"
 #include "game/data/injuries/player_injury.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
@@ -18,6 +23,8 @@
 #include "game/data/roster/roster_utils.h"
 #include "game/data/stats/player_stats.h"
 #include "game/data/stats/player_stats_list.h"
+#include "game/data/teams/zarvo_roster.h"
+#include "game/data/teams/zarvo_team_list.h"
 #include "game/match/setup/game_setup.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/season.h"
@@ -1093,6 +1100,62 @@ TEST_F(RosterRules, ANewRosterNameTakesTheFirstFreeNumber) {
         taken.push_back(base + std::to_string(suffix));
     }
     EXPECT_EQ(RosterUtils::CreateUniqueName(taken), "???");
+}
+
+TEST_F(RosterRules, ANewRosterIsNamedByTodaysDateInTheLanguagesPattern) {
+    engine::Global<engine::Calendar>().start = engine::DateTime(2019, 7, 4, 19, 5);
+    struct Case {
+        const char* language;
+        const char* pattern;
+        const char* date;
+    };
+    for (const auto [language, pattern, date] :
+         {Case{"English", "M/d/yyyy", "7/4/2019"}, Case{"German", "dd.MM.yyyy", "04.07.2019"}}) {
+        engine::TextTable::Get().Load(language, fmt::format("RosterDateFormat = {}\n", pattern));
+        const std::string base = fmt::format("Custom Roster {}", date);
+        EXPECT_EQ(RosterUtils::GetCurrentDateString(), date) << language;
+        EXPECT_EQ(RosterUtils::CreateUniqueName({}), base) << language;
+        EXPECT_EQ(RosterUtils::CreateUniqueName({base}), base + "1") << language;
+    }
+    engine::Global<engine::Calendar>().start.reset();
+}
+
+// The shipped and the downloaded sets are the live lists themselves; the original set and a new custom one are copies
+// made afresh, so that editing one leaves the shipped clubs as they were.
+TEST_F(RosterRules, RosterSetsShareTheLiveListsOrCopyTheShippedClubs) {
+    const auto& shipped = Database().ZarvoTeamList()->ZarvoTeams();
+    const auto& updated = Database().ZarvoTeamListUpdated()->ZarvoTeams();
+    struct LiveCase {
+        eRosterType type;
+        const std::shared_ptr<ZarvoTeamArray>& teams;
+    };
+    for (const auto& [type, teams] : {LiveCase{eRosterType::Original, shipped}, LiveCase{eRosterType::Custom, shipped},
+                                      LiveCase{eRosterType::Current, updated}}) {
+        const auto roster = RosterUtils::GetRosterFromCurrentList("Spring", type);
+        EXPECT_EQ(roster->Name(), "Spring") << engine::EnumName(type);
+        EXPECT_EQ(roster->TeamList(), teams) << engine::EnumName(type);
+    }
+    const auto downloaded = RosterUtils::GetCurrentRoster();
+    EXPECT_EQ(downloaded->Name(), engine::Localize("DownloadedRosterName"));
+    EXPECT_EQ(downloaded->TeamList(), updated);
+
+    const auto original = RosterUtils::GetDefaultRoster();
+    EXPECT_EQ(original->Name(), engine::Localize("OriginalRosterName"));
+    const auto named = RosterUtils::CreateRoster("Spring", {"Spring"});
+    EXPECT_EQ(named->Name(), "Spring");
+    const auto club = engine::ToInt(eTeam::HRB);
+    for (const auto& copy : {original, named}) {
+        ASSERT_EQ(copy->TeamList()->size(), shipped->size());
+        EXPECT_NE(copy->TeamList()->at(club), shipped->at(club));
+        EXPECT_EQ(copy->TeamList()->at(club)->Team(), eTeam::HRB);
+    }
+    EXPECT_NE(original->TeamList()->at(club), named->TeamList()->at(club));
+
+    const RosterUtils::Names taken{RosterUtils::CreateUniqueName({})};
+    EXPECT_EQ(RosterUtils::CreateRoster(taken)->Name(), taken.front() + "1");
+    const auto copy = RosterUtils::CopyRoster(*named, taken);
+    EXPECT_EQ(copy->Name(), taken.front() + "1");
+    EXPECT_EQ(copy->TeamList(), named->TeamList());
 }
 
 /// Slot numbers that run 1, 2, 3... down the whole lineup, batting order and bench alike.
