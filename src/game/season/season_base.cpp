@@ -12,6 +12,7 @@
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_attributes.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/player_id_table.h"
 #include "game/data/roster/complete_roster_data.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_extension.h"
@@ -229,8 +230,7 @@ const SeasonBase::RosterPlayers& SeasonBase::HurtOnRoster(const ZarvoTeam& club,
         ids.erase(std::ranges::unique(ids).begin(), ids.end());
         if (changed.has_value()) {
             // Those who left take their injuries with them; only those who came are looked up.
-            std::erase_if(known.hurt,
-                          [&ids](const auto& hurt) { return !std::ranges::binary_search(ids, hurt.first); });
+            std::erase_if(known.hurt, [&ids](const auto& hurt) { return !SortedIdsHold(ids, hurt.first); });
             std::vector<int> arrived;
             std::ranges::set_difference(ids, known.ids, std::back_inserter(arrived));
             for (const int playerId : arrived) {
@@ -242,8 +242,9 @@ const SeasonBase::RosterPlayers& SeasonBase::HurtOnRoster(const ZarvoTeam& club,
         known.rosterSize = _rosterSize;
     }
     if (changed.has_value()) {
+        // Most of the league's changes are of other clubs' men.
         for (const int playerId : *changed) {
-            if (std::ranges::binary_search(known.ids, playerId)) {
+            if (SortedIdsHold(known.ids, playerId)) {
                 NoteInjuryOf(playerId, known);
             }
         }

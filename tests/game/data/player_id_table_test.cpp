@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "game/data/players/player_id_table.h"
@@ -41,6 +43,25 @@ TEST(PlayerIdTable, ASetHoldsJustThePlayersLastGivenItEvenThoseOfIdsFarBeyondIts
     }
     EXPECT_TRUE(set.Contains(8));
     EXPECT_TRUE(set.Contains(kFarBelow));
+}
+
+TEST(PlayerIdTable, TheSearchOfSortedIdsFindsWhatALowerBoundFindsAtEverySizeAndForEveryIdBetweenAndBeyond) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // The franchise's ids below the league's, runs with gaps and a repeated id, as a club's sorted men can hold them.
+    const std::vector<int> held = {kLeast, -130, -101, -100, 0, 3, 4, 4, 9, 10, 11, 40, kMost};
+    const std::vector<int> asked = {kLeast, -131, -130, -129, -101, -100, -99, -1, 0,  1,
+                                    3,      4,    5,    9,    10,   11,   12,  40, 41, kMost};
+    for (std::size_t size = 0; size <= held.size(); ++size) {
+        const std::span<const int> sorted(held.data(), size);
+        for (const int id : asked) {
+            const auto expected = static_cast<std::size_t>(std::ranges::lower_bound(sorted, id) - sorted.begin());
+            EXPECT_EQ(PlaceOfFirstIdNotBelow(sorted, id, [](int value) { return value; }), expected)
+                << "size " << size << ", id " << id;
+            EXPECT_EQ(SortedIdsHold(sorted, id), std::ranges::binary_search(sorted, id))
+                << "size " << size << ", id " << id;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/data/player_data_manager.h"
 #include "game/data/players/player_data.h"
+#include "game/data/players/player_id_table.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ void ClubPlayers::Forget() {
 }
 
 const ClubPlayers::Man& ClubPlayers::Find(int id) {
-    auto place = std::ranges::lower_bound(_kept, id, std::less<>(), &Kept::id);
+    auto place = _kept.begin() + static_cast<std::ptrdiff_t>(PlaceOfFirstIdNotBelow(
+                                     std::span<const Kept>(_kept), id, [](const Kept& kept) { return kept.id; }));
     if (place != _kept.end() && place->id == id) {
         return place->man;
     }

@@ -15,6 +15,35 @@ constexpr std::size_t PlayerIdSlot(int playerId) {
     return 2 * magnitude + (playerId >= 0 ? 0 : 1);
 }
 
+/// The place in `sorted`, ordered by the ids that `idOf` reads off its elements, of the first whose id is not below
+/// `id`, as `std::ranges::lower_bound` finds it. It halves without branching on the ids: the ids asked about come in
+/// the order of a club's rosters, which the ids of the players a franchise makes, winter by winter, follow less and
+/// less, and a search that branched on them would be guessed wrong more often every season.
+template <typename Element, typename IdOf>
+std::size_t PlaceOfFirstIdNotBelow(std::span<const Element> sorted, int id, IdOf idOf) {
+    std::size_t count = sorted.size();
+    if (count == 0) {
+        return 0;
+    }
+    std::size_t first = 0;
+    while (count > 1) {
+        const std::size_t half = count / 2;
+#if defined(__clang__)
+        first += __builtin_unpredictable(idOf(sorted[first + half - 1]) < id) ? half : 0;
+#else
+        first += idOf(sorted[first + half - 1]) < id ? half : 0;
+#endif
+        count -= half;
+    }
+    return first + (idOf(sorted[first]) < id ? 1 : 0);
+}
+
+/// Whether `sorted`, in increasing order, holds `id`.
+inline bool SortedIdsHold(std::span<const int> sorted, int id) {
+    const std::size_t place = PlaceOfFirstIdNotBelow(sorted, id, [](int held) { return held; });
+    return place < sorted.size() && sorted[place] == id;
+}
+
 /// A few players, kept as one bit for each player id up to the largest of them, for the players of a roster to be
 /// asked about one after the other. An id beyond the bits' reach (only a damaged file could hold one) is kept aside.
 class PlayerIdSet {
