@@ -224,20 +224,25 @@ const SeasonBase::RosterPlayers& SeasonBase::HurtOnRoster(const ZarvoTeam& club,
     }
     RosterPlayers& known = _rosterPlayers[slot];
     const std::optional<std::span<const int>> changed = _playerInjuries.ChangedSince(known.injuriesSeen);
+    // The places are written again after most passes of the roster rules, and mostly hold the same men in the same
+    // order as before: their ids are sorted out again only when they do not.
     if (known.placesMark != club.PlacesMark() || known.rosterSize != _rosterSize) {
-        std::vector<int> ids = club.PlayersOnRoster(_rosterSize);
-        std::ranges::sort(ids);
-        ids.erase(std::ranges::unique(ids).begin(), ids.end());
-        if (changed.has_value()) {
-            // Those who left take their injuries with them; only those who came are looked up.
-            std::erase_if(known.hurt, [&ids](const auto& hurt) { return !SortedIdsHold(ids, hurt.first); });
-            std::vector<int> arrived;
-            std::ranges::set_difference(ids, known.ids, std::back_inserter(arrived));
-            for (const int playerId : arrived) {
-                NoteInjuryOf(playerId, known);
+        if (std::vector<int> inPlaces = club.PlayersOnRoster(_rosterSize); inPlaces != known.inPlaces) {
+            std::vector<int> ids = inPlaces;
+            std::ranges::sort(ids);
+            ids.erase(std::ranges::unique(ids).begin(), ids.end());
+            if (changed.has_value()) {
+                // Those who left take their injuries with them; only those who came are looked up.
+                std::erase_if(known.hurt, [&ids](const auto& hurt) { return !SortedIdsHold(ids, hurt.first); });
+                std::vector<int> arrived;
+                std::ranges::set_difference(ids, known.ids, std::back_inserter(arrived));
+                for (const int playerId : arrived) {
+                    NoteInjuryOf(playerId, known);
+                }
             }
+            known.ids = std::move(ids);
+            known.inPlaces = std::move(inPlaces);
         }
-        known.ids = std::move(ids);
         known.placesMark = club.PlacesMark();
         known.rosterSize = _rosterSize;
     }

@@ -115,6 +115,8 @@ private:
         std::uint64_t placesMark = 0;  // None yet.
         int rosterSize = 0;
         std::vector<int> ids;  // In order, each once.
+        // As the club's places listed them when `ids` were sorted out of them.
+        std::vector<int> inPlaces;
         // Those of them who are hurt and the dates of return of their injuries, as the list stood at `injuriesSeen`.
         std::vector<std::pair<int, engine::DateTime>> hurt;
         ZarvoPlayerInjuryList::ChangesMark injuriesSeen;
