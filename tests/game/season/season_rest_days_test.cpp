@@ -79,6 +79,22 @@ protected:
         return games;
     }
 
+    /// The games that `club` has played once the league stands at `day` with the user's next game, `nextUserGame`, due:
+    /// all of his scheduled games through that day but those of the user that are still to come.
+    static int GamesBookedBy(eTeam club, int day, int nextUserGame) {
+        const ScheduledGames& userGames = TheSeason().UserSchedule();
+        const auto stillToCome = [&](const std::shared_ptr<GameSchedule>& game) {
+            const auto place = std::ranges::find(userGames, game);
+            return place != userGames.end() && place - userGames.begin() >= nextUserGame;
+        };
+        int games = 0;
+        for (const auto& game : TheSeason().CurrentSchedule()->Schedule()) {
+            const bool plays = game->HomeTeam() == club || game->AwayTeam() == club;
+            games += plays && game->Date().DayOfYear() <= day && !stillToCome(game) ? 1 : 0;
+        }
+        return games;
+    }
+
     std::shared_ptr<PlayerStats> _pitcher;
     std::vector<int> _days;
 };
@@ -108,6 +124,28 @@ TEST_F(SeasonRestDays, WithSixteenManRostersTheDaysRunWithinTheFrameAndNobodyRes
     EXPECT_EQ(FramesToPlay(_days[0], _days[2]), 0);
     EXPECT_GT(GamesPlayedByTheOthers(), before);
     EXPECT_FLOAT_EQ(_pitcher->SavedStamina(), tired);
+}
+
+TEST_F(SeasonRestDays, BeforeEachOfTheUsersGamesTheLeagueHasPlayedThroughThatDayAndAfterHisLastToTheEnd) {
+    Start(kClassicRosterSize);
+    Season& season = TheSeason();
+    const ScheduledGames userGames = season.UserSchedule();
+    bool sawAllStarGame = false;
+    while (const auto next = season.NextGame()) {
+        SCOPED_TRACE(season.GamesPlayed());
+        sawAllStarGame = sawAllStarGame || next->IsAllStarGame();
+        const int day = next->Date().DayOfYear();
+        for (const eTeam club : eTeamExtension::GetAllNormalTeams()) {
+            ASSERT_EQ(season.GetGamesPlayed(club), GamesBookedBy(club, day, season.GamesPlayed()))
+                << engine::EnumName(club) << " on day " << day;
+        }
+        season.SetIsDayGame(!next->IsDayGame());
+        Run(season.SimCurrentUserGame(), "a game of the user");
+    }
+    EXPECT_TRUE(sawAllStarGame);
+    EXPECT_EQ(season.GamesPlayed(), std::ssize(userGames));
+    EXPECT_TRUE(season.AllGamesPlayed());
+    EXPECT_EQ(season.NextGameTimeOfDay(), eDayOrNight::None);
 }
 
 }  // namespace
