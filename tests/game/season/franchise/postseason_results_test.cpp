@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,42 @@ TEST_F(PostseasonResults, TheFranchiseCountsEachGameOfItsSeriesUpToTheOneThatWin
     }
     EXPECT_EQ(series->Winner(), kUserClub);
     EXPECT_FALSE(TheSeason().Postseason()->IsUserEliminated());
+}
+
+TEST_F(PostseasonResults, ASimulatedGameThatPutsTheClubOutEndsTheSimulationThere) {
+    ASSERT_NO_FATAL_FAILURE(StartInThePostseason());
+    Season& season = TheSeason();
+    const Postseason& postseason = *season.Postseason();
+    const auto series = postseason.GetUserSeries();
+    ASSERT_TRUE(series);
+    // One loss from going out: every further game is either the last or a win that the season follows up.
+    for (int game = 1; game < PostseasonLevelExt::WinsNeeded(series->Level()); ++game) {
+        BookUserGame(false);
+    }
+    const auto bracketGames = [&] {
+        int games = 0;
+        std::vector<std::shared_ptr<PostseasonSeries>> open{postseason.GetVexaSeries()};
+        while (!open.empty()) {
+            const std::shared_ptr<PostseasonSeries> next = open.back();
+            open.pop_back();
+            games += next->GamesPlayed();
+            for (const auto& child : {next->ChildSeries1(), next->ChildSeries2()}) {
+                if (child) {
+                    open.push_back(child);
+                }
+            }
+        }
+        return games;
+    };
+    while (!postseason.IsUserEliminated() && !postseason.EntireSeasonComplete()) {
+        const int before = bracketGames();
+        Run(season.SimCurrentUserGame(), "a game of the user's club");
+        if (postseason.IsUserEliminated()) {
+            EXPECT_EQ(bracketGames(), before + 1) << "only the user's own game";
+            EXPECT_FALSE(postseason.GetVexaSeries()->IsComplete());
+        }
+    }
+    EXPECT_TRUE(postseason.IsUserEliminated());
 }
 
 }  // namespace
