@@ -126,6 +126,29 @@ TEST_F(SeasonRestDays, WithSixteenManRostersTheDaysRunWithinTheFrameAndNobodyRes
     EXPECT_FLOAT_EQ(_pitcher->SavedStamina(), tired);
 }
 
+TEST_F(SeasonRestDays, AGapOfDaysRestsEachDayOfItAtOnceAndAPitcherWithinAHairOfHisBestIsLeftAlone) {
+    Start(kFullRosterSize);
+    const float best = _pitcher->MaxStamina();
+    const float aDay = StaminaADay();
+    ASSERT_GT(best, 3.0f * aDay);
+    struct Case {
+        float below;  // His best less his stamina, before the rest.
+        int days;
+        float belowAfter;
+    };
+    const Case cases[] = {
+        {2.5f * aDay, 1, 1.5f * aDay}, {2.5f * aDay, 2, 0.5f * aDay}, {2.5f * aDay, 3, 0.0f},
+        {0.5f * aDay, 1, 0.0f},        {0.00005f, 4, 0.00005f},       {0.0005f, 1, 0.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.below << " short, " << test.days << " days");
+        _pitcher->SetSavedStamina(best - test.below);
+        TheSeason().RestAllPlayers(test.days);
+        EXPECT_NEAR(_pitcher->SavedStamina(), best - test.belowAfter, 0.00001f);
+        EXPECT_LE(_pitcher->SavedStamina(), best);
+    }
+}
+
 TEST_F(SeasonRestDays, BeforeEachOfTheUsersGamesTheLeagueHasPlayedThroughThatDayAndAfterHisLastToTheEnd) {
     Start(kClassicRosterSize);
     Season& season = TheSeason();
