@@ -459,6 +459,8 @@ TEST_F(FranchiseWinter, TheFirstWinterFilesEachSeasonUnderTheClubAManEndsItWithA
 TEST_F(FranchiseWinter, AFreeAgentMadeForTheComingYearIsAYearOlderByItsFirstGameThanHisBirthGivesThatApril) {
     StartAndPlayOut();
     const int comingYear = Franchise::kCurrentYear + 1;
+    const Season& finished = *TheFranchise().CurrentSeason();
+    ASSERT_TRUE(finished.Completed());
     TheFranchise().SeasonRollover_AdvanceCareers();
 
     const auto made = TheFranchise().GetGeneratedFreeAgents(comingYear);
@@ -469,6 +471,9 @@ TEST_F(FranchiseWinter, AFreeAgentMadeForTheComingYearIsAYearOlderByItsFirstGame
         ASSERT_TRUE(career);
         EXPECT_EQ(career->Age(), Utils::CalculateAgeFromDateOfBirth(april, agent.PlayerData->DateOfBirth()) + 1)
             << agent.PlayerData->Id();
+        // The finished season is still the current one: he has records in it and in its postseason.
+        EXPECT_TRUE(finished.GetPlayerStatsByPlayerId(agent.PlayerData->Id())) << agent.PlayerData->Id();
+        EXPECT_TRUE(finished.Postseason()->GetPlayerStatsByPlayerId(agent.PlayerData->Id())) << agent.PlayerData->Id();
     }
 }
 
