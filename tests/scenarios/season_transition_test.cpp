@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 
 #include "engine/animation/animator.h"
 #include "engine/core/global.h"
@@ -31,6 +32,7 @@
 #include "game/data/season_enums.h"
 #include "game/data/simulation_data_manager.h"
 #include "game/data/stats/player_stat_data.h"
+#include "game/data/stats/player_stats.h"
 #include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/data/teams/vexa_team_info.h"
@@ -969,6 +971,115 @@ TEST_F(WinterPages, TheRetireesShowTheirCareersLengthAndAgeAndAClubWithoutAnyFad
     }
     EXPECT_TRUE(sawEmpty);
     EXPECT_TRUE(sawFilled);
+}
+
+// Each retiree is listed with his career's totals, made once for the club on screen: a new order and the other view
+// list the same totals, while a club left and come back to has them made anew.
+TEST_F(WinterPages, TheRetireesCareerTotalsAreKeptForTheirClubAndMadeAnewOnAChangeOfClub) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
+    ASSERT_TRUE(IsRetirees(retirees));
+    for (int club = 0; club < kClubCount && retirees.RowCount() == 0; ++club) {
+        Press(engine::Key::T);
+        RunFor(4);
+    }
+    ASSERT_GT(retirees.RowCount(), 0);
+    using Totals = std::map<int, std::shared_ptr<PlayerStats>>;
+    const auto totals = [&retirees] {
+        Totals byPlayer;
+        for (const PlayerStatData& entry : retirees.StatData()) {
+            byPlayer[entry.PlayerDataObj->Id()] = entry.StatsObj;
+        }
+        return byPlayer;
+    };
+    const Totals first = totals();
+    for (const auto& [id, career] : first) {
+        ASSERT_NE(career, nullptr) << id;
+        EXPECT_NE(career, PlayerDataManager::Instance()->GetPlayerStats(id)) << "a season's record, not a career's";
+        EXPECT_EQ(career->Id(), id);
+        EXPECT_EQ(career->Years(), 1) << "a retiree of the first season has one season behind him";
+    }
+
+    Press(engine::PadButton::RightBumper);
+    RunFor(4);
+    ASSERT_FALSE(retirees.UseDefaultSortOrder());
+    EXPECT_EQ(totals(), first) << "a new order";
+    Press(engine::Key::C);
+    RunFor(4);
+    ASSERT_TRUE(retirees.ShowPitchingStats());
+    for (const auto& [id, career] : totals()) {
+        EXPECT_EQ(career, first.at(id)) << "the pitchers' view";
+    }
+    Press(engine::Key::C);
+    RunFor(4);
+    EXPECT_EQ(totals(), first) << "back in the batters' view";
+
+    Press(engine::Key::T);
+    RunFor(4);
+    Press(engine::Key::R);
+    RunFor(4);
+    const Totals again = totals();
+    ASSERT_EQ(again.size(), first.size());
+    for (const auto& [id, career] : again) {
+        ASSERT_TRUE(first.contains(id)) << id;
+        EXPECT_NE(career, first.at(id)) << "the club was left, so its totals are made again";
+        EXPECT_EQ(career->Years(), first.at(id)->Years());
+    }
+}
+
+// The retirees' table has ten columns, and stepping through them goes round: two steps right of the ninth column is the
+// first, one left of the first the tenth. The pitchers' view lists only pitchers, shows its own table and header, and
+// starts on its own sort column, faded if no retiree pitched; going back restores the batters' table.
+TEST_F(WinterPages, TheRetireesColumnsGoRoundTenAndThePitchersViewShowsOnlyPitchersInItsOwnTable) {
+    FranchiseRolloverPlayerListVariables& retirees = OpenWinter(true);
+    ASSERT_TRUE(IsRetirees(retirees));
+    ASSERT_EQ(retirees.SortColumn(), FranchiseRetireePlayerListVariables::kRetireeDefaultSortCol);
+    const auto stepAndSort = [this](engine::PadButton direction, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            Press(direction);
+            RunFor(4);
+        }
+        Press(engine::PadButton::RightBumper);
+        RunFor(4);
+    };
+    stepAndSort(engine::PadButton::Right, 2);
+    EXPECT_EQ(retirees.SortColumn(), 0);
+    stepAndSort(engine::PadButton::Left, 1);
+    EXPECT_EQ(retirees.SortColumn(), FranchiseRetireePlayerListVariables::kRetireeColumnCount - 1);
+
+    // A club with retirees; whether any of them pitched, the pitchers' view lists only pitchers.
+    for (int club = 0; club < kClubCount && retirees.RowCount() == 0; ++club) {
+        Press(engine::Key::T);
+        RunFor(4);
+    }
+    ASSERT_GT(retirees.RowCount(), 0);
+    const int batters = retirees.RowCount();
+    engine::Node& page = retirees.GetNode();
+    Press(engine::Key::C);
+    RunFor(4);
+    ASSERT_TRUE(retirees.ShowPitchingStats());
+    EXPECT_EQ(retirees.SortColumn(), FranchiseRetireePlayerListVariables::kRetireeDefaultSortCol);
+    for (const PlayerStatData& entry : retirees.StatData()) {
+        EXPECT_TRUE(entry.Position == eZarvoTeamPosition::StartingPitcher ||
+                    entry.Position == eZarvoTeamPosition::ReliefPitcher)
+            << entry.PlayerLastName;
+    }
+    EXPECT_TRUE(page.FindDescendant("PitchingView")->IsActive());
+    EXPECT_TRUE(page.FindDescendant("PitchingHeader")->IsActiveInHierarchy());
+    EXPECT_FALSE(page.FindDescendant("BattingView")->IsActive());
+    EXPECT_FALSE(page.FindDescendant("BattingHeader")->IsActiveInHierarchy());
+    const float pitchingAlpha = page.FindDescendant("PitchingView")->GetComponent<engine::Widget>()->Alpha();
+    EXPECT_EQ(page.FindDescendant("Empty")->IsActive(), retirees.RowCount() == 0);
+    EXPECT_FLOAT_EQ(pitchingAlpha, retirees.RowCount() == 0 ? 0.01f : 1.0f);
+
+    Press(engine::Key::C);
+    RunFor(4);
+    ASSERT_FALSE(retirees.ShowPitchingStats());
+    EXPECT_EQ(retirees.SortColumn(), FranchiseRetireePlayerListVariables::kRetireeColumnCount - 1);
+    EXPECT_EQ(retirees.RowCount(), batters);
+    EXPECT_TRUE(page.FindDescendant("BattingView")->IsActive());
+    EXPECT_FALSE(page.FindDescendant("PitchingView")->IsActive());
+    EXPECT_FALSE(page.FindDescendant("Empty")->IsActive());
+    EXPECT_FLOAT_EQ(page.FindDescendant("BattingView")->GetComponent<engine::Widget>()->Alpha(), 1.0f);
 }
 
 // On the free agents' page the bumper sorts by the highlighted column: on the column already sorted by it turns the
