@@ -109,6 +109,7 @@
 #include "game/ui/screens/derby/hrd_hud.h"
 #include "game/ui/screens/derby/hrd_pause_replay.h"
 #include "game/ui/screens/derby/hrd_round_screens.h"
+#include "game/ui/screens/derby/hrd_winner_popup.h"
 #include "game/ui/screens/main_menu/gamer_info_panel.h"
 #include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/preparation/screen_parts.h"
@@ -1481,6 +1482,129 @@ TEST_F(Derby, TheWinnersCardTakesHisClubsColourAndTheOtherFinalistsTheDerbys) {
         EXPECT_EQ(matchUp[static_cast<size_t>(slot)], lightColorOf(club)) << "the match-up, slot " << slot + 1;
         EXPECT_EQ(shown, champion ? colorOf(club) : colorOf(eTeam::Derby)) << name;
     }
+}
+
+/// The winner's popup puts each finalist on the panel of his place with his home runs of the final, the longest home
+/// run of his whole derby and his league behind him; each winner's panel takes its finalist's colours, shown or not,
+/// and a loser's keeps its own. BACK leaves it up, and a second confirm while it closes changes nothing.
+TEST_F(Derby, TheWinnersPopupShowsTheFinalsHomeRunsTheDerbysLongestAndTheWinnersColours) {
+    probe::BootToMainMenu(*this);
+    std::vector<int> ids = Batters(eTeam::FRP, 2);
+    for (const int id : Batters(eTeam::KNG, 2)) {
+        ids.push_back(id);
+    }
+    ASSERT_NE(eTeamExtension::GetLeague(eTeam::FRP), eTeamExtension::GetLeague(eTeam::KNG)) << "one of each league";
+    const std::shared_ptr<DerbyData> settings = StartDerbyOf(*this, 2, 240.0f, {}, ids);
+    PlayUntil([] { return App::M().Popup().open(); }, "the winner", 180);
+    RunSeconds(0.5f);
+    auto* view = dynamic_cast<HRD_WinnerPopupUIView*>(App::M().Popup().View());
+    ASSERT_NE(view, nullptr);
+    DerbyData::DerbyMatchData* final = settings->GetCurrentMatch();
+    ASSERT_TRUE(final != nullptr && final->turns.size() == 2u);
+    const std::array<DerbyData::Contestant, 2> finalists = {final->turns[0].participant, final->turns[1].participant};
+    // Each finalist hit five in the first round, farther than anything in the final.
+    constexpr std::array<float, 2> kLongestOfFirstRound = {431.3f, 455.5f};
+    for (DerbyData::DerbyMatchData& match : settings->rounds.front().matches) {
+        for (DerbyData::DerbyTurnData& turn : match.turns) {
+            for (std::size_t slot = 0; slot < 2; ++slot) {
+                if (turn.participant == finalists[slot]) {
+                    turn.numberOfHRs = 5;
+                    turn.longestHRDistance = kLongestOfFirstRound[slot];
+                }
+            }
+        }
+    }
+    // A second finalist who is the second person, to show the person's mark.
+    finalists[1]->playerType = eDerbyPlayerType::Player2;
+    finalists[1]->humanID = 1;
+
+    const auto pieces = [](DerbyPlayerResults& panel) {
+        std::array<engine::Ref<engine::Sprite>*, 4> fields = {&panel.colorTeamDefault, &panel.colorTeamHighlight,
+                                                              &panel.colorTeamselectDark, &panel.colorTeamselectLight};
+        for (engine::Ref<engine::Sprite>* field : fields) {
+            *field = engine::CreateNode("Piece")->AddComponent<engine::Sprite>();
+            (*field)->SetRgb(engine::kBlack);
+        }
+        return fields;
+    };
+    const auto colorsOf = [](const DerbyData::Contestant& finalist) {
+        const UITeamColor& colors = SimulationDataManager::Instance()->TeamColors()->Of(finalist->batterData->Team());
+        return std::array<engine::Color, 4>{colors.UIPrimaryColor(), colors.UIHighlightColor(),
+                                            colors.UITeamselectDark(), colors.UITeamselectLight()};
+    };
+    const auto shown = [](const std::string& name) {
+        const engine::Node* node = engine::FindNode(name);
+        return node != nullptr && node->IsActiveInHierarchy();
+    };
+    const auto text = [](const std::string& name) {
+        const engine::Node* node = engine::FindNode(name);
+        return node != nullptr ? node->GetComponent<engine::Label>()->Text() : std::string("missing");
+    };
+
+    struct Final {
+        std::array<int, 2> homeRuns;
+        int winner;
+    };
+    for (const Final& game : {Final{{9, 12}, 1}, Final{{12, 9}, 0}, Final{{0, 3}, 1}}) {
+        const std::string label = fmt::format("{} to {}", game.homeRuns[0], game.homeRuns[1]);
+        for (std::size_t slot = 0; slot < 2; ++slot) {
+            DerbyData::DerbyTurnData& turn = final->turns[slot];
+            turn.numberOfHRs = game.homeRuns[slot];
+            turn.longestHRDistance = game.homeRuns[slot] > 0
+                                         ? std::optional(400.0f + static_cast<float>(game.homeRuns[slot]))
+                                         : std::nullopt;
+            turn.isWinner = static_cast<int>(slot) == game.winner;
+        }
+        settings->winningDerbyTeam = finalists[static_cast<std::size_t>(game.winner)];
+        const auto winnerOne = pieces(view->player1Win);
+        const auto winnerTwo = pieces(view->player2Win);
+        const auto loserOne = pieces(view->player1Lose);
+        ASSERT_TRUE(view->Fill()) << label;
+
+        for (std::size_t slot = 0; slot < 2; ++slot) {
+            const bool won = static_cast<int>(slot) == game.winner;
+            const std::string panel = fmt::format("Player{}{}", slot + 1, won ? "Win" : "Lose");
+            const std::string other = fmt::format("Player{}{}", slot + 1, won ? "Lose" : "Win");
+            const PlayerData& batter = *finalists[slot]->batterData;
+            EXPECT_TRUE(shown(panel)) << label << ", " << panel;
+            EXPECT_FALSE(shown(other)) << label << ", " << other;
+            EXPECT_EQ(text(panel + "HR"), std::to_string(game.homeRuns[slot])) << label << ", " << panel;
+            EXPECT_EQ(text(panel + "Long"), fmt::format("{:.1f}", kLongestOfFirstRound[slot]))
+                << label << ", " << panel;
+            EXPECT_EQ(text(panel + "Name"), batter.FirstName() + " " + batter.LastName()) << label;
+            const std::string league = eTeamExtension::GetLeague(batter.Team()) == eLeague::American ? "AL" : "NL";
+            EXPECT_EQ(engine::FindNode(panel + "Watermark")->GetComponent<engine::Picture>()->GetTexture(),
+                      engine::FindResource<engine::Texture>("TeamSpecific/HighResTeamIcons/" + league))
+                << label << ", " << panel;
+        }
+        const std::string second = game.winner == 1 ? "Player2Win" : "Player2Lose";
+        EXPECT_EQ(text(second + "Number"), "[user]2") << label;
+        EXPECT_TRUE(shown(second + "Token")) << label;
+        EXPECT_FALSE(shown(second + "Cpu")) << label;
+        for (std::size_t piece = 0; piece < 4; ++piece) {
+            EXPECT_EQ((*winnerOne[piece])->GetColor().WithAlpha(1.0f), colorsOf(finalists[0])[piece].WithAlpha(1.0f))
+                << label << ", piece " << piece;
+            EXPECT_EQ((*winnerTwo[piece])->GetColor().WithAlpha(1.0f), colorsOf(finalists[1])[piece].WithAlpha(1.0f))
+                << label << ", piece " << piece;
+            EXPECT_EQ((*loserOne[piece])->GetColor().WithAlpha(1.0f), engine::kBlack) << label << ", piece " << piece;
+        }
+    }
+
+    auto* popup = dynamic_cast<HRD_WinnerPopupUIController*>(view->PopupController());
+    ASSERT_NE(popup, nullptr);
+    const Device device = App::M().Device().Primary();
+    EXPECT_TRUE(popup->HandleBackInput(popup->Element(), device, UIInputType::BACK, UIInputState::DOWN));
+    Press(engine::Key::Escape);
+    RunSeconds(0.5f);
+    ASSERT_EQ(App::M().Popup().View(), view) << "BACK closed the winner";
+    EXPECT_FALSE(popup->IsClosing());
+    EXPECT_TRUE(popup->HandleSelectInput(popup->Element(), device, UIInputType::SELECT, UIInputState::DOWN));
+    EXPECT_TRUE(popup->IsClosing());
+    RunFrame();
+    ASSERT_EQ(App::M().Popup().View(), view) << "the winner closes by its animation";
+    EXPECT_TRUE(popup->HandleSelectInput(popup->Element(), device, UIInputType::SELECT, UIInputState::DOWN));
+    RunUntil([] { return engine::FindNode("HRD_Leaderboard") != nullptr; }, "the standings", 10 * kFramesPerSecond);
+    EXPECT_FALSE(App::M().Popup().open());
 }
 
 /// The cards of the match-up and of the match result take the light colour of each batter's club from the team

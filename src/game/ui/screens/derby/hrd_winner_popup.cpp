@@ -1,13 +1,18 @@
 #include "game/ui/screens/derby/hrd_winner_popup.h"
 
 #include <fmt/format.h>
+#include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/sprite.h"
 #include "game/data/players/player_data.h"
+#include "game/data/simulation_data_manager.h"
 #include "game/data/teams/team_assets.h"
+#include "game/data/teams/team_colors.h"
 #include "game/data/teams/team_extension.h"
 #include "game/derby/derby_data.h"
 #include "game/derby/derby_game.h"
@@ -15,6 +20,7 @@
 #include "game/ui/framework/controllers/app.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/screens/derby/derby_widgets.h"
+#include "game/ui/screens/derby/hrd_round_screens.h"
 #include "game/ui/theming/match_team_color.h"
 
 namespace game {
@@ -25,24 +31,38 @@ using DerbyWidgets::PlayState;
 using DerbyWidgets::Show;
 using DerbyWidgets::Write;
 
+/// Each sprite keeps its own translucency.
+void TintPiece(const engine::Ref<engine::Sprite>& sprite, const engine::Color& color) {
+    if (sprite) {
+        sprite->SetRgb(color);
+    }
+}
+
 }  // namespace
 
 ENGINE_TYPE(DerbyPlayerResults) {
     ENGINE_FIELD(panel);
     ENGINE_FIELD(team);
     ENGINE_FIELD(logo);
+    ENGINE_FIELD(leagueWatermark);
     ENGINE_FIELD(name);
     ENGINE_FIELD(photo);
     ENGINE_FIELD(numberOfHRs);
     ENGINE_FIELD(longestHR);
     ENGINE_FIELD(colorTeam);
+    ENGINE_FIELD(colorTeamDefault);
+    ENGINE_FIELD(colorTeamHighlight);
+    ENGINE_FIELD(colorTeamselectDark);
+    ENGINE_FIELD(colorTeamselectLight);
     ENGINE_FIELD(controller);
+    ENGINE_FIELD(descriptorTag);
     ENGINE_FIELD(tokenPlayer);
     ENGINE_FIELD(uniqueID);
     ENGINE_FIELD(tokenCPU);
 }
 
-void DerbyPlayerResults::Fill(const DerbyTeamData& contestant, const DerbyTurnResult& totals, int homeRunsInFinal) {
+void DerbyPlayerResults::Fill(const DerbyTeamData& contestant, const DerbyTurnResult& totals, int homeRunsInFinal,
+                              const std::string& pathToAssets) {
     Write(numberOfHRs, std::to_string(homeRunsInFinal));
     if (!contestant.batterData) {
         return;
@@ -57,12 +77,16 @@ void DerbyPlayerResults::Fill(const DerbyTeamData& contestant, const DerbyTurnRe
         logo->SetSpriteName(eTeamExtension::GetCodeName(batter.Team()));
     }
     Write(longestHR, fmt::format("{:.1f}", totals.longestHR.value_or(0.0f)));
+    if (leagueWatermark) {
+        leagueWatermark->SetTexture(engine::FindResource<engine::Texture>(
+            pathToAssets + HRD_MatchSlot::WatermarkName(eTeamExtension::GetLeague(batter.Team()))));
+    }
     switch (contestant.playerType) {
         case eDerbyPlayerType::Player1:
         case eDerbyPlayerType::Player2:
             Write(controller, "");
             Show(tokenPlayer, true);
-            Write(uniqueID, fmt::format("{}{}", HRD_WinnerPopupUIView::_userIcon, contestant.humanID + 1));
+            Write(uniqueID, fmt::format("{}{}", HRD_WinnerPopupUIController::_userIcon, contestant.humanID + 1));
             Show(tokenCPU, false);
             break;
         case eDerbyPlayerType::AI:
@@ -75,11 +99,23 @@ void DerbyPlayerResults::Fill(const DerbyTeamData& contestant, const DerbyTurnRe
     }
 }
 
+void DerbyPlayerResults::TintForTeam(eTeam team) {
+    if (!SimulationDataManager::IsValid() || team == eTeam::None) {
+        return;
+    }
+    const UITeamColor& colors = SimulationDataManager::Instance()->TeamColors()->Of(team);
+    TintPiece(colorTeamDefault, colors.UIPrimaryColor());
+    TintPiece(colorTeamHighlight, colors.UIHighlightColor());
+    TintPiece(colorTeamselectDark, colors.UITeamselectDark());
+    TintPiece(colorTeamselectLight, colors.UITeamselectLight());
+}
+
 ENGINE_TYPE(HRD_WinnerPopupUIView, PopupUIView) {
     ENGINE_FIELD(player1Win);
     ENGINE_FIELD(player1Lose);
     ENGINE_FIELD(player2Win);
     ENGINE_FIELD(player2Lose);
+    ENGINE_FIELD(pathToAssets);
 }
 
 bool HRD_WinnerPopupUIView::Fill() {
@@ -102,20 +138,24 @@ bool HRD_WinnerPopupUIView::Fill() {
     Show(player2Lose.panel, slot1Champion);
     Show(player1Lose.panel, !slot1Champion);
     Show(player2Win.panel, !slot1Champion);
-    if (player1Win.colorTeam && finalists[0]->batterData) {
-        player1Win.colorTeam->SetToTeam(finalists[0]->batterData->Team());
-    }
-    if (player2Win.colorTeam && finalists[1]->batterData) {
-        player2Win.colorTeam->SetToTeam(finalists[1]->batterData->Team());
+    // Both winners' panels take their finalist's colours, the hidden one too.
+    for (const auto& [panel, finalist] : {std::pair{&player1Win, finalists[0]}, std::pair{&player2Win, finalists[1]}}) {
+        if (!finalist->batterData) {
+            continue;
+        }
+        if (panel->colorTeam) {
+            panel->colorTeam->SetToTeam(finalist->batterData->Team());
+        }
+        panel->TintForTeam(finalist->batterData->Team());
     }
     const DerbyTurnResult slot1Totals =
         slot1Champion ? *champion : data->GetTeamResult(finalists[0]).value_or(*champion);
     const DerbyTurnResult slot2Totals =
         slot1Champion ? data->GetTeamResult(finalists[1]).value_or(*champion) : *champion;
     (slot1Champion ? player1Win : player1Lose)
-        .Fill(*finalists[0], slot1Totals, slot1Champion ? winnerHomeRuns : loserHomeRuns);
+        .Fill(*finalists[0], slot1Totals, slot1Champion ? winnerHomeRuns : loserHomeRuns, pathToAssets);
     (slot1Champion ? player2Lose : player2Win)
-        .Fill(*finalists[1], slot2Totals, slot1Champion ? loserHomeRuns : winnerHomeRuns);
+        .Fill(*finalists[1], slot2Totals, slot1Champion ? loserHomeRuns : winnerHomeRuns, pathToAssets);
     return true;
 }
 
