@@ -46,11 +46,14 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "framework/context/gf_context_component.h"
 #include "framework/io/profile_collection.h"
 #include "game/audio/audio_scripts.h"
 #include "game/audio/sound_components.h"
 #include "game/ball/trajectory/trajectory_calculation_context.h"
 #include "game/ball/trajectory/vozazezi_trajectory.h"
+#include "game/boot/flow/derby_contexts.h"
+#include "game/boot/flow/transition_components.h"
 #include "game/boot/records/global_data.h"
 #include "game/boot/records/loading_flow_notes.h"
 #include "game/camera/derby/derby_camera_manager.h"
@@ -505,6 +508,67 @@ TEST_F(Derby, ADerbyThatHasBeenLeftLeavesNothingOfItselfOnTheMainMenu) {
     EnterADerbyOfOneRound(true);
     EXPECT_FALSE(Utils::HasEnteredBackEndLoadingFlow());
     PlayUntil([] { return Batter() && !DerbyGame::Instance()->cameraSplineInProgress; }, "the batter in the box", 60);
+}
+
+/// Notes when the derby context's own component and its park's transition begin and end leaving, by frame.
+class DerbyLeaveSteps : public framework::GFContextComponent::IClassEventHandler {
+public:
+    struct Step {
+        int frame;
+        std::string what;
+    };
+
+    int frame = 0;
+    std::vector<Step> steps;
+
+    void OnActionStart(framework::GFContextComponent& component, framework::GFContextAction action) override {
+        Note(component, action, "start");
+    }
+    void OnActionTask(framework::GFContextComponent&, framework::GFContextAction, std::uint32_t) override {}
+    void OnActionDone(framework::GFContextComponent& component, framework::GFContextAction action) override {
+        Note(component, action, "done");
+    }
+    void OnStartRunning(framework::GFContextComponent&) override {}
+    void OnStopRunning(framework::GFContextComponent&) override {}
+
+    /// The frame of the first such step; -1 when there was none.
+    int FrameOf(const std::string& what) const {
+        const auto found = std::ranges::find(steps, what, &Step::what);
+        return found != steps.end() ? found->frame : -1;
+    }
+    std::ptrdiff_t OrderOf(const std::string& what) const {
+        return std::ranges::find(steps, what, &Step::what) - steps.begin();
+    }
+
+private:
+    void Note(framework::GFContextComponent& component, framework::GFContextAction action, const char* step) {
+        if (action != framework::GFContextAction::eLeave) {
+            return;
+        }
+        if (dynamic_cast<InDerbyComponent*>(&component) != nullptr) {
+            steps.push_back({frame, fmt::format("derby {}", step)});
+        } else if (dynamic_cast<TransitionInDerbyComponent*>(&component) != nullptr) {
+            steps.push_back({frame, fmt::format("transition {}", step)});
+        }
+    }
+};
+
+// The derby's own component is done leaving in the frame in which it begins, and the park's way out to the menus waits
+// for it.
+TEST_F(Derby, LeavingADerbyEndsItsOwnStepAtOnceAndOnlyThenTheParkIsLeft) {
+    StartDerby(1, 20.0f, {});
+    PlayUntil(&Derby::HasChampion, "a champion", 120);
+    const auto steps = std::make_shared<DerbyLeaveSteps>();
+    engine::Trackable listener;
+    OnFrameRun.Add(&listener, [&steps](double) { ++steps->frame; });
+    framework::GFContextComponent::SetClassEventHandler(steps);
+    PlayOutAndLeave();
+    framework::GFContextComponent::SetClassEventHandler(nullptr);
+    ASSERT_NE(steps->FrameOf("derby start"), -1);
+    EXPECT_EQ(steps->FrameOf("derby done"), steps->FrameOf("derby start"));
+    ASSERT_NE(steps->FrameOf("transition start"), -1);
+    EXPECT_LT(steps->OrderOf("derby done"), steps->OrderOf("transition start"));
+    EXPECT_NE(steps->FrameOf("transition done"), -1) << "the park was left";
 }
 
 TEST_F(Derby, TheWayIntoADerbyIsNotedWhileItsParkLoadsAndForgottenOnArrival) {
