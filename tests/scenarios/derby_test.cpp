@@ -102,6 +102,7 @@
 #include "game/ui/overlay/blade_screen_wipe.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/popups/popup_ui_view.h"
+#include "game/ui/popups/popup_ui_view_factory.h"
 #include "game/ui/prompts/prompt_manager.h"
 #include "game/ui/prompts/prompt_segment_view.h"
 #include "game/ui/screens/derby/derby_select_batter_screen.h"
@@ -1669,6 +1670,19 @@ TEST_F(Derby, TheWinnersPopupShowsTheFinalsHomeRunsTheDerbysLongestAndTheWinners
     EXPECT_TRUE(popup->HandleSelectInput(popup->Element(), device, UIInputType::SELECT, UIInputState::DOWN));
     RunUntil([] { return engine::FindNode("HRD_Leaderboard") != nullptr; }, "the standings", 10 * kFramesPerSecond);
     EXPECT_FALSE(App::M().Popup().open());
+}
+
+// A winner's popup that comes up once its derby has gone closes by itself, unfilled, and leaves the menu free.
+TEST_F(Derby, AWinnersPopupWithNoDerbyBehindItClosesItselfUnfilled) {
+    probe::BootToMainMenu(*this);
+    ASSERT_FALSE(DerbyGame::IsValid() && DerbyGame::Instance()->settings() != nullptr);
+    PopupUIView* shown = App::V().Popup().Instantiate(UIElementID::Popup::eID::HRDWinnerPopup);
+    ASSERT_NE(shown, nullptr);
+    shown->GetNode().SetActive(true);
+    shown->Init();
+    RunSeconds(1.0f);
+    EXPECT_FALSE(App::M().Popup().open());
+    EXPECT_TRUE(engine::FindComponents<HRD_WinnerPopupUIView>().empty());
 }
 
 /// The cards of the match-up and of the match result take the light colour of each batter's club from the team
