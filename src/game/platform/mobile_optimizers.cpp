@@ -38,7 +38,8 @@ ENGINE_TYPE(MobileScriptRemover, engine::Component) {
 }
 
 void MobileLabelAnchor::OnCreate() {
-    GetComponent<engine::Label>()->SetPivot(WantedPivot);
+    // A node without its label is a scene error, reported like any other rather than read through null.
+    engine::Ref(GetComponent<engine::Label>())->SetPivot(WantedPivot);
 }
 
 void MobileRendererOptimizer::OnCreate() {
