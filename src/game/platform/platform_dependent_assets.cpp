@@ -1,7 +1,10 @@
 #include "game/platform/platform_dependent_assets.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/template.h"
 #include "engine/core/data/named_field.h"
+#include "engine/core/data/value_type.h"
 #include "engine/core/log.h"
 #include "engine/render/materials/texture.h"
 #include "engine/ui/drawing/atlas.h"
@@ -55,12 +58,21 @@ ePlatforms GetZarvoPlatform(BuildPlatform platform) {
     return engine::ParseEnum<ePlatforms>(engine::EnumName(platform)).value_or(ePlatforms::PC);
 }
 
-std::shared_ptr<engine::Asset> PlatformDependentAssetPath::FindLoaded() const {
+std::string PlatformDependentAssetPath::Path() const {
     const std::string file = _phoneA.value_or(_mobile);
-    const std::string path = file.substr(0, file.rfind('.'));
+    return file.substr(0, file.rfind('.'));
+}
+
+std::shared_ptr<engine::Asset> PlatformDependentAssetPath::FindLoaded() const {
+    const std::string path = Path();
     auto asset = framework::ResourceStreamer::Instance()->GetAsset(path);
     framework::Log::Warning(asset != nullptr, "{0} not loaded.", path);
     return asset;
+}
+
+void PlatformDependentAssetPath::ThrowWrongClass(const engine::Asset& asset, const std::type_info& wanted) const {
+    throw engine::ContentError(
+        fmt::format("{0} is a {1}, not a {2}", Path(), engine::ClassName(typeid(asset)), engine::ClassName(wanted)));
 }
 
 void PlatformSpecificSpawner::OnCreate() {

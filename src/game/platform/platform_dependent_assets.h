@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
@@ -95,14 +96,25 @@ struct PlatformDependentStreamedObject {
 struct PlatformDependentAssetPath {
     ENGINE_DESCRIBED(PlatformDependentAssetPath);
 
+    /// Null when nothing is loaded under the path; an asset of another class is a content error.
     template <class T>
     std::shared_ptr<T> Get() const {
-        return std::dynamic_pointer_cast<T>(FindLoaded());
+        const std::shared_ptr<engine::Asset> asset = FindLoaded();
+        std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(asset);
+        if (asset && !typed) {
+            ThrowWrongClass(*asset, typeid(T));
+        }
+        return typed;
     }
     std::shared_ptr<engine::Asset> FindLoaded() const;
 
     std::string _mobile;
     std::optional<std::string> _phoneA;
+
+private:
+    /// The phone's path, or else the mobile one, without its extension.
+    std::string Path() const;
+    [[noreturn]] void ThrowWrongClass(const engine::Asset& asset, const std::type_info& wanted) const;
 };
 
 /// Puts this platform's template below its node as it is created.

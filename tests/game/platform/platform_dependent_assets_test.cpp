@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/template.h"
+#include "engine/core/data/value_type.h"
+#include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/io/crc32.h"
+#include "framework/io/resource_streamer.h"
 #include "game/boot/records/graphics_quality.h"
 #include "game/platform/platform_dependent_assets.h"
 #include "support/engine_test.h"
@@ -69,7 +78,7 @@ TEST(PlatformDependentAssets, ThePhonesOwnFormWinsThenTheMobileOneAndOnlyThenThe
     }
 }
 
-using PlatformSpawner = EngineTest;
+using PlatformSpawner = ContentTest;
 
 TEST_F(PlatformSpawner, WithoutATemplateForThisPlatformSaysSoAndSpawnsNothing) {
     HeardWarnings heard;
@@ -79,6 +88,86 @@ TEST_F(PlatformSpawner, WithoutATemplateForThisPlatformSaysSoAndSpawnsNothing) {
     EXPECT_TRUE(spawner->Children().empty());
     ASSERT_EQ(heard.texts.size(), 1U);
     EXPECT_NE(heard.texts[0].find("should not be null"), std::string::npos) << heard.texts[0];
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A zip file whose entries are stored as they are.
+std::string Zip(const std::map<std::string, std::string>& files) {
+    const auto word = [](std::size_t value, int bytes = 4) {
+        std::string word;
+        for (int i = 0; i < bytes; ++i) {
+            word += static_cast<char>(value >> (8 * i));
+        }
+        return word;
+    };
+    constexpr std::size_t kVersion = 10;
+    std::string entries;
+    std::string directory;
+    for (const auto& [name, text] : files) {
+        const std::string fields = word(kVersion, 2) + word(0, 8) + word(framework::Crc32(engine::AsBytes(text))) +
+                                   word(text.size()) + word(text.size()) + word(name.size(), 2) + word(0, 2);
+        directory += "PK\1\2" + word(kVersion, 2) + fields + std::string(10, '\0') + word(entries.size()) + name;
+        entries += "PK\3\4" + fields + name + text;
+    }
+    return entries + directory + "PK\5\6" + word(0) + word(files.size(), 2) + word(files.size(), 2) +
+           word(directory.size()) + word(entries.size()) + word(0, 2);
+}
+
+class AssetPaths : public ContentTest {
+protected:
+    AssetPaths() { engine::CreateNode("Streamer")->AddComponent<framework::ResourceStreamer>(); }
+
+    /// Streams in a bundle that holds one text, known by the path "notes.txt".
+    void LoadNotes() {
+        engine::WriteTextFile(
+            engine::Bundle::ShippedPath("notes"),
+            Zip({{"__mainAsset__.json", R"({"type": "AssetBundleContent", "Content": ["notes.txt"]})"},
+                 {"notes.txt", "Play ball"}}));
+        std::optional<framework::RequestBundleResult> result;
+        framework::ResourceStreamer::Instance()->RequestAssetBundle(
+            "notes", [&](const std::string&, framework::RequestBundleResult r) { result = r; });
+        RunUntil([&] { return result.has_value(); }, "the bundle");
+        ASSERT_EQ(result, framework::RequestBundleResult::Succeeded);
+    }
+};
+
+TEST_F(AssetPaths, ThePhonesPathWinsWithoutItsExtensionAndANameThatIsNotLoadedSaysSoAtEveryConversion) {
+    LoadNotes();
+    const auto set = [](std::string mobile, std::optional<std::string> phone = {}) {
+        PlatformDependentAssetPath paths;
+        paths._mobile = std::move(mobile);
+        paths._phoneA = std::move(phone);
+        return paths;
+    };
+    struct Case {
+        const char* what;
+        PlatformDependentAssetPath paths;
+        bool found;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"the mobile path", set("notes.txt.asset"), true, {}},
+        {"the phone's path over the mobile one", set("other.txt.asset", "notes.txt.asset"), true, {}},
+        {"an empty phone path is still the phone's", set("notes.txt.asset", ""), false, {" not loaded."}},
+        {"a path that no bundle holds", set("missing/notes.asset"), false, {"missing/notes not loaded."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int conversion = 0; conversion < 2; ++conversion) {
+            HeardWarnings heard;
+            const std::shared_ptr<engine::TextAsset> text = c.paths.Get<engine::TextAsset>();
+            EXPECT_EQ(text != nullptr, c.found);
+            EXPECT_EQ(heard.texts, c.warnings);
+        }
+    }
+
+    // Content that names a text where a texture belongs is wrong, not merely missing.
+    EXPECT_THROW(set("notes.txt.asset").Get<engine::Texture>(), engine::ContentError);
 }
 
 }  // namespace
