@@ -96,6 +96,22 @@ TEST_F(PlatformSpawner, WithoutATemplateForThisPlatformSaysSoAndSpawnsNothing) {
 namespace game {
 namespace {
 
+TEST_F(PlatformSpawner, PutsThePhonesTemplateBelowItselfWithAFreshPose) {
+    WriteResource("flag.json",
+                  R"({"type": "Template", "name": "Flag", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2})");
+    WriteResource("pole.json", R"({"type": "Template", "name": "Pole", "position": [5, 0, 0], "components": [
+        {"type": "PlatformSpecificSpawner", "ObjectToSpawn": {"_console": "pole.json", "_mobile": "flag.json"}}]})");
+    engine::Node& pole = *engine::InstantiateTemplate("pole.json");
+    RunFrames(1);
+
+    ASSERT_EQ(pole.Children().size(), 1U);
+    const engine::Node& flag = *pole.Children().front();
+    EXPECT_EQ(flag.Name(), "Flag");
+    EXPECT_EQ(flag.LocalPosition(), engine::kZero);
+    EXPECT_EQ(flag.LocalRotation(), engine::kNoRotation);
+    EXPECT_EQ(flag.LocalScale(), engine::kOne);
+}
+
 /// A zip file whose entries are stored as they are.
 std::string Zip(const std::map<std::string, std::string>& files) {
     const auto word = [](std::size_t value, int bytes = 4) {
@@ -168,6 +184,21 @@ TEST_F(AssetPaths, ThePhonesPathWinsWithoutItsExtensionAndANameThatIsNotLoadedSa
 
     // Content that names a text where a texture belongs is wrong, not merely missing.
     EXPECT_THROW(set("notes.txt.asset").Get<engine::Texture>(), engine::ContentError);
+}
+
+TEST(PlatformIndexes, TheThreeConsolesHaveTheirOwnAndEveryOtherBuildCountsAsTheDesktop) {
+    const std::pair<BuildPlatform, ePlatforms> cases[] = {
+        {BuildPlatform::ConsoleA, ePlatforms::ConsoleA}, {BuildPlatform::ConsoleB, ePlatforms::ConsoleB},
+        {BuildPlatform::ConsoleC, ePlatforms::ConsoleC}, {BuildPlatform::OlderConsoleA, ePlatforms::PC},
+        {BuildPlatform::EarlyConsoleC, ePlatforms::PC},  {BuildPlatform::PhoneA, ePlatforms::PC},
+        {BuildPlatform::Linux, ePlatforms::PC},          {BuildPlatform::WebPlayer, ePlatforms::PC},
+    };
+    for (const auto& [build, expected] : cases) {
+        EXPECT_EQ(GetZarvoPlatform(build), expected) << engine::EnumName(build);
+    }
+    EXPECT_EQ(engine::ToInt(ePlatforms::ConsoleB), 1);
+    EXPECT_EQ(engine::ToInt(ePlatforms::ConsoleA), 2);
+    EXPECT_EQ(engine::ToInt(ePlatforms::ConsoleC), 3);
 }
 
 }  // namespace
