@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -202,6 +203,41 @@ TEST_F(ContentServer, ABundleWhoseChecksumChangedIsFetchedAgainAndOneNoLongerLis
     EXPECT_EQ(engine::TryReadTextFile(folder / "uniforms~extra.pak3d"), second);
     EXPECT_FALSE(engine::FileExists(folder / "heads~old.pak3d"));
     EXPECT_EQ(engine::TryReadTextFile(folder / "bundles.txt"), entry("uniforms/extra.pak3d", second));
+    ExpectSavesUnchanged();
+}
+
+TEST_F(ContentServer, AFileTheLocalListDoesNotNameIsLeftAloneAndOnlyAWholeServerListChangesTheDownloads) {
+    const auto entry = [](const std::string& name, const std::string& bundle) {
+        return name + "," + std::to_string(framework::Crc32(engine::AsBytes(bundle))) + "\r\n";
+    };
+    const std::string good = GoodBundle();
+    const engine::Path folder = engine::UserFolder();
+    const auto fetches = [this](const std::string& name) {
+        const std::vector<support::LoopbackServer::Request> requests = _server.Requests();
+        return std::ranges::count_if(requests, [&](const auto& request) { return request.target.ends_with(name); });
+    };
+    // A file of that name that the player's folder already holds, put there by no update that the list recalls.
+    engine::WriteTextFile(folder / "heads~loose.pak3d", "kept as it is");
+    Offer("uniforms/extra.pak3d", good);
+    Offer("heads/loose.pak3d", good);
+    List(entry("uniforms/extra.pak3d", good) + entry("heads/loose.pak3d", good));
+    StartWithServer();
+    EXPECT_EQ(engine::TryReadTextFile(folder / "heads~loose.pak3d"), "kept as it is");
+    EXPECT_EQ(fetches("heads/loose.pak3d"), 0);
+    EXPECT_EQ(engine::TryReadTextFile(folder / "bundles.txt"), entry("uniforms/extra.pak3d", good));
+
+    // A blank line in the middle breaks the list, which then counts as no answer: nothing is deleted.
+    List(entry("uniforms/extra.pak3d", good) + "\r\n" + entry("heads/loose.pak3d", good));
+    StartWithServer();
+    EXPECT_EQ(engine::TryReadTextFile(folder / "uniforms~extra.pak3d"), good);
+    EXPECT_EQ(engine::TryReadTextFile(folder / "bundles.txt"), entry("uniforms/extra.pak3d", good));
+
+    // A list with nothing in it retires every download that the local list names, and the local list itself.
+    List("\r\n");
+    StartWithServer();
+    EXPECT_FALSE(engine::FileExists(folder / "uniforms~extra.pak3d"));
+    EXPECT_FALSE(engine::FileExists(folder / "bundles.txt"));
+    EXPECT_EQ(engine::TryReadTextFile(folder / "heads~loose.pak3d"), "kept as it is");
     ExpectSavesUnchanged();
 }
 
