@@ -4,6 +4,9 @@
 
 #include "engine/assets/template.h"
 #include "engine/render/lighting/render_settings.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
+#include "engine/render/meshes/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/label.h"
@@ -52,6 +55,25 @@ TEST_F(MobileOptimizers, EachAdjustsItsNodeOnceAsTheSceneIsMade) {
     const engine::RenderSettings& settings = engine::Global<engine::RenderSettings>();
     EXPECT_EQ(settings.ambientMode, engine::AmbientMode::Flat);
     EXPECT_EQ(settings.ambientSkyColor, engine::Color::FromBytes(0x33, 0x66, 0x99));
+}
+
+TEST_F(MobileOptimizers, TheRendererTakesTheCheaperShadersWhereTheyAreGivenAndCastsAndReceivesNoShadows) {
+    for (const char* shader : {"rich", "plain", "cheap"}) {
+        WriteResource(std::string("shaders/") + shader + ".shader", "// A shader of the test's own.\n");
+        WriteResource(std::string(shader) + ".json",
+                      std::string(R"({"type": "Material", "shader": ")") + shader + "\"}");
+    }
+    WriteResource("sign.json", R"({"type": "Template", "name": "Sign", "components": [
+        {"type": "MeshRenderer", "materials": ["rich.json", "plain.json"], "castShadows": "On", "receiveShadows": true},
+        {"type": "MobileRendererOptimizer", "ShaderToUse": [null, "shaders/cheap.shader", "shaders/cheap.shader"]}]})");
+    const engine::Renderer& renderer = *engine::InstantiateTemplate("sign.json")->GetComponent<engine::Renderer>();
+    RunFrames(1);
+
+    // A null entry leaves its slot alone, and one past the last slot has nothing to change.
+    EXPECT_EQ(renderer.SharedMaterial(0)->GetShader()->ShaderName(), "rich");
+    EXPECT_EQ(renderer.SharedMaterial(1)->GetShader()->ShaderName(), "cheap");
+    EXPECT_FALSE(renderer.ReceiveShadows());
+    EXPECT_EQ(renderer.CastShadows(), engine::ShadowCasting::Off);
 }
 
 TEST_F(MobileOptimizers, ANodeMissingWhatItAdjustsIsReportedAndTheSceneStillLoads) {
