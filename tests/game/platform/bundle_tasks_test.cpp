@@ -14,43 +14,18 @@
 #include "game/boot/levels/asset_bundle_listing.h"
 #include "game/boot/records/global_data.h"
 #include "support/engine_test.h"
+#include "support/game/stored_bundle.h"
 
 namespace game {
 namespace {
 
 using Status = framework::Task::Status;
 
-std::string Word(std::size_t value, int bytes = 4) {
-    std::string word;
-    for (int i = 0; i < bytes; ++i) {
-        word += static_cast<char>(value >> (8 * i));
-    }
-    return word;
-}
-
-/// A zip file whose entries are stored as they are.
-std::string Zip(const std::map<std::string, std::string>& files) {
-    constexpr std::size_t kVersion = 10;
-    std::string entries;
-    std::string directory;
-    for (const auto& [name, text] : files) {
-        const std::string fields = Word(kVersion, 2) + Word(0, 8) + Word(framework::Crc32(engine::AsBytes(text))) +
-                                   Word(text.size()) + Word(text.size()) + Word(name.size(), 2) + Word(0, 2);
-        directory += "PK\1\2" + Word(kVersion, 2) + fields + std::string(10, '\0') + Word(entries.size()) + name;
-        entries += "PK\3\4" + fields + name + text;
-    }
-    return entries + directory + "PK\5\6" + Word(0) + Word(files.size(), 2) + Word(files.size(), 2) +
-           Word(directory.size()) + Word(entries.size()) + Word(0, 2);
-}
-
 class BundleTasks : public ContentTest {
 protected:
     BundleTasks() {
         engine::CreateNode("Streamer")->AddComponent<framework::ResourceStreamer>();
-        engine::WriteTextFile(
-            engine::Bundle::ShippedPath("notes"),
-            Zip({{"__mainAsset__.json", R"({"type": "AssetBundleContent", "Content": ["notes.txt"]})"},
-                 {"notes.txt", "Play ball"}}));
+        support::ShipNotesBundle();
     }
 
     static framework::ResourceStreamer& Streamer() { return *framework::ResourceStreamer::Instance(); }

@@ -1,25 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
 #include "engine/core/data/value_type.h"
-#include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/render/materials/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "framework/io/crc32.h"
 #include "framework/io/resource_streamer.h"
 #include "game/boot/records/graphics_quality.h"
 #include "game/platform/platform_dependent_assets.h"
 #include "support/engine_test.h"
+#include "support/game/stored_bundle.h"
 
 namespace game {
 namespace {
@@ -112,38 +109,13 @@ TEST_F(PlatformSpawner, PutsThePhonesTemplateBelowItselfWithAFreshPose) {
     EXPECT_EQ(flag.LocalScale(), engine::kOne);
 }
 
-/// A zip file whose entries are stored as they are.
-std::string Zip(const std::map<std::string, std::string>& files) {
-    const auto word = [](std::size_t value, int bytes = 4) {
-        std::string word;
-        for (int i = 0; i < bytes; ++i) {
-            word += static_cast<char>(value >> (8 * i));
-        }
-        return word;
-    };
-    constexpr std::size_t kVersion = 10;
-    std::string entries;
-    std::string directory;
-    for (const auto& [name, text] : files) {
-        const std::string fields = word(kVersion, 2) + word(0, 8) + word(framework::Crc32(engine::AsBytes(text))) +
-                                   word(text.size()) + word(text.size()) + word(name.size(), 2) + word(0, 2);
-        directory += "PK\1\2" + word(kVersion, 2) + fields + std::string(10, '\0') + word(entries.size()) + name;
-        entries += "PK\3\4" + fields + name + text;
-    }
-    return entries + directory + "PK\5\6" + word(0) + word(files.size(), 2) + word(files.size(), 2) +
-           word(directory.size()) + word(entries.size()) + word(0, 2);
-}
-
 class AssetPaths : public ContentTest {
 protected:
     AssetPaths() { engine::CreateNode("Streamer")->AddComponent<framework::ResourceStreamer>(); }
 
     /// Streams in a bundle that holds one text, known by the path "notes.txt".
     void LoadNotes() {
-        engine::WriteTextFile(
-            engine::Bundle::ShippedPath("notes"),
-            Zip({{"__mainAsset__.json", R"({"type": "AssetBundleContent", "Content": ["notes.txt"]})"},
-                 {"notes.txt", "Play ball"}}));
+        support::ShipNotesBundle();
         std::optional<framework::RequestBundleResult> result;
         framework::ResourceStreamer::Instance()->RequestAssetBundle(
             "notes", [&](const std::string&, framework::RequestBundleResult r) { result = r; });
