@@ -38,6 +38,7 @@
 #include "game/data/teams/zarvo_team.h"
 #include "game/debug/batting_practice_debug.h"
 #include "game/debug/console/console_to_gui.h"
+#include "game/debug/console/diagnostics.h"
 #include "game/debug/hit_debug_popup.h"
 #include "game/debug/menu/container.h"
 #include "game/debug/menu/debug_menu.h"
@@ -286,6 +287,14 @@ TEST_F(DevelopersAidsBoot, TheQualityManagerWatchesTheFrameRate) {
     RunUntil([] { return QualityManager::IsValid() && GlobalData::IsValid(); }, "the quality manager");
     RunFrames(2);
     EXPECT_TRUE(QualityManager::Shared().monitorFrameRate);
+    // The switch also puts the frame rate on the screen: steady steps of a sixtieth of a second read as 60.
+    RunSeconds(1.5f);
+    const debug::HUDFPS* display = engine::FindComponent<debug::HUDFPS>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->FpsLabel().enabled);
+    EXPECT_EQ(display->FpsLabel().text, "60.0 FPS");
+    EXPECT_EQ(display->FpsLabel().color, debug::HUDFPS::kGreen);
+    EXPECT_GT(display->avgFps(), 0.0f);
 }
 
 // Each fielder, as he is made, reads the switch through the global data, which passes it on to the match.

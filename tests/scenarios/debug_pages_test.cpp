@@ -12,6 +12,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/boot/records/game_flow_ids.h"
 #include "game/boot/records/global_data.h"
+#include "game/debug/console/diagnostics.h"
 #include "game/debug/menu/debug_menu.h"
 #include "game/debug/menu/object_page.h"
 #include "game/debug/menu/page.h"
@@ -217,7 +218,12 @@ TEST_F(DebugPagesOfTheMenus, ThePeerAndTheTutorialsPutUpTheirPagesAndTheControls
 // The page over the global data opens the character viewer, and the frame rate shows beside the menu.
 TEST_F(DebugPagesOfTheMenus, TheGlobalDatasPageOpensTheCharacterViewer) {
     probe::BootToMainMenu(*this);
-    EXPECT_NE(engine::FindNode("HUDFPS"), nullptr);
+    // Without the configuration's own switch the display is there but off, and it counts nothing.
+    const debug::HUDFPS* display = engine::FindComponent<debug::HUDFPS>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(display->FpsLabel().enabled);
+    EXPECT_TRUE(display->FpsLabel().text.empty());
+    EXPECT_EQ(display->avgFps(), 0.0f);
     GlobalData::Instance()->OpenCharacterViewer();
     probe::WaitForScreen(*this, eGameFlowContext::eCharacterViewerContext);
 }
