@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "common/project_paths.h"
+#include "engine/core/data/registry.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
+#include "engine/core/lifetime/ref.h"
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/line_renderer.h"
@@ -25,6 +27,8 @@
 #include "game/debug/pages/metrics_manager.h"
 #include "game/stadium/quality_manager.h"
 #include "support/engine_test.h"
+#include "utils/fsm/state.h"
+#include "utils/fsm/state_machine.h"
 
 namespace game::debug {
 namespace {
@@ -91,6 +95,42 @@ TEST_F(FrameRateDisplay, FrameTimesAreGreenUpToTwentyMillisecondsAndRedFromForty
     // The quality service's switch reaches the display.
     QualityManager::ToggleFrameTimings(false);
     EXPECT_FALSE(display.GpuLabel().enabled);
+}
+
+/// A state that a machine stays in once it is entered.
+class DiagnosedState : public utils::State {
+    ENGINE_DESCRIBED(DiagnosedState);
+};
+
+/// A machine with no transitions, which starts in the state above when told.
+class DiagnosedMachine : public utils::StateMachine {
+    ENGINE_DESCRIBED(DiagnosedMachine);
+
+    void CreateTransitions() override {}
+    bool CheckAndExecuteTransition(int /*transitionId*/) override { return false; }
+};
+
+ENGINE_TYPE(DiagnosedState, utils::State) {}
+ENGINE_TYPE(DiagnosedMachine, utils::StateMachine) {}
+
+using StateMachineDisplay = EngineTest;
+
+TEST_F(StateMachineDisplay, NamesTheCurrentStateOrSaysThereIsNoneAndLeavesAPlayersBuild) {
+    EXPECT_EQ(StateMachineDebug::Text(nullptr), "NULL State!");
+    engine::Node* node = engine::CreateNode("Machine");
+    auto* machine = node->AddComponent<DiagnosedMachine>();
+    machine->SetAutoStart(false);
+    RunFrame();
+    EXPECT_EQ(StateMachineDebug::Text(machine), "NULL State!") << "a machine that has not started has no state";
+    node->AddComponent<DiagnosedState>();
+    machine->SetStartState<DiagnosedState>();
+    machine->StartStateMachine();
+    RunFrame();
+    EXPECT_EQ(StateMachineDebug::Text(machine), "game::debug::(anonymous namespace)::DiagnosedState");
+
+    const engine::Ref<StateMachineDebug> display = node->AddComponent<StateMachineDebug>();
+    RunFrame();
+    EXPECT_FALSE(display) << "there is no editor to show it in";
 }
 
 /// The baked content seen through a data folder of the test's own, which the screenshots go into.
