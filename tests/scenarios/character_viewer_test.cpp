@@ -9,15 +9,21 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/post_effects.h"
 #include "engine/core/text/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/lighting/render_settings.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/meshes/lod_group.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/sprite.h"
 #include "game/animation/helpers/def_anim_helper.h"
 #include "game/animation/signature/signature_controllers.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/boot/records/loading_flow_notes.h"
 #include "game/boot/records/main_flow.h"
 #include "game/characters/parts/part_rules.h"
 #include "game/characters/parts/player_references.h"
@@ -25,14 +31,19 @@
 #include "game/characters/records/uniform_info.h"
 #include "game/data/players/zarvo_player_list.h"
 #include "game/data/simulation_data_manager.h"
+#include "game/data/teams/team_assets.h"
 #include "game/data/teams/team_extension.h"
 #include "game/debug/automation/base_automation_script.h"
 #include "game/debug/viewer/character_viewer_player.h"
+#include "game/debug/viewer/character_viewer_portrait.h"
 #include "game/debug/viewer/character_viewer_scene_changer.h"
 #include "game/debug/viewer/character_viewer_ui_controller.h"
 #include "game/debug/viewer/populate_head_to_dropdown.h"
 #include "game/debug/viewer/viewer_widgets.h"
 #include "game/match/ball_game_model.h"
+#include "game/save/options.h"
+#include "game/save/session.h"
+#include "game/save/user.h"
 #include "game/stadium/lighting/change_time_of_day.h"
 #include "probe/harness/debug_menu_walk.h"
 #include "probe/harness/full_match.h"
@@ -195,11 +206,21 @@ TEST_F(CharacterViewer, PutsTheFigureInAParkByNightAndTakesHimBackToItsOwnGround
     const CharacterViewerSceneChanger& parks = *engine::FindComponent<CharacterViewerSceneChanger>();
     const engine::Ref<engine::Node> ground = engine::FindNode("ViewerGround");
     const engine::Ref<engine::Node> lighting = engine::FindNode("ViewerLighting");
+    const std::shared_ptr<engine::Material> ownSky = engine::Global<engine::RenderSettings>().skybox;
     Choose("ParkButton", "Stadium_HRB_N");
     RunUntil([&] { return parks.IsSettled(); }, "the park's load");
     RunFrames(kDressingFrames);
     EXPECT_EQ(parks.CurrentScene(), "Stadium_HRB_N");
+    EXPECT_FALSE(parks.IsNightSceneInDay());
     EXPECT_FALSE(ground->IsActive());
+    EXPECT_FALSE(lighting->IsActive());
+    EXPECT_NE(engine::Global<engine::RenderSettings>().skybox, ownSky) << "the park brings its sky";
+    // The contact shadows fall from the light of the rig that the main user's day option names.
+    const ChangeTimeOfDay& timeOfDay = *engine::FindComponent<ChangeTimeOfDay>();
+    ASSERT_TRUE(Session::Current().MainUser()->Options()->IsDay);
+    const engine::Light* mainLight = engine::FindComponent<engine::ContactShadowsEffect>()->mainDirectionalLight.Get();
+    ASSERT_NE(mainLight, nullptr);
+    EXPECT_EQ(mainLight, timeOfDay.dayLightingObject->GetComponentInChildren<engine::Light>(true));
     Shot("viewer_park_night");
     // An umpire in the park, and the player again.
     Choose("ModelButton", "Umpire_HomePlate");
@@ -213,6 +234,24 @@ TEST_F(CharacterViewer, PutsTheFigureInAParkByNightAndTakesHimBackToItsOwnGround
     EXPECT_EQ(parks.CurrentScene(), "None");
     EXPECT_TRUE(ground->IsActive());
     EXPECT_TRUE(lighting->IsActive());
+    EXPECT_EQ(engine::Global<engine::RenderSettings>().skybox, ownSky);
+}
+
+TEST_F(CharacterViewer, AParkWithNeitherSceneIsAskedForByDayAndLeavesTheViewersOwnGroundUntilNoneIsChosen) {
+    Open();
+    CharacterViewerSceneChanger& parks = *engine::FindComponent<CharacterViewerSceneChanger>();
+    const engine::Ref<engine::Node> ground = engine::FindNode("ViewerGround");
+    ExpectError("there is no scene \"Stadium_ZZZ_D\"");
+    parks.ChangeSceneTo("Stadium_ZZZ_N");
+    RunUntil([&] { return parks.IsSettled(); }, "the park's load");
+    EXPECT_TRUE(parks.IsNightSceneInDay());
+    EXPECT_EQ(parks.CurrentScene(), "Stadium_ZZZ_D") << "the failed name is kept";
+    EXPECT_TRUE(ground->IsActive());
+
+    parks.ChangeSceneTo("None");
+    RunUntil([&] { return parks.IsSettled(); }, "the return to the viewer's ground");
+    EXPECT_EQ(parks.CurrentScene(), "None");
+    EXPECT_TRUE(ground->IsActive());
 }
 
 TEST_F(CharacterViewer, ParksChosenOneAfterAnotherFasterThanTheyLoadLeaveOnlyTheLastOne) {
@@ -253,6 +292,13 @@ TEST_F(CharacterViewer, AListFilledAnewIsSteppedFromItsFirstEntryDownAndItsLastU
     EXPECT_EQ(players.Value(), players.Items().front());
     EXPECT_EQ(CharacterViewerPlayer::Find()->Team(), eTeam::KNG);
     Harness::Press(Key::Enter);
+    // The portrait beside the panels follows the player loaded.
+    RunFrames(kDressingFrames);
+    const engine::Picture& portrait =
+        *engine::FindComponent<CharacterViewerPortrait>()->GetComponent<engine::Picture>();
+    const int shown = CharacterViewerPlayer::Find()->CurrentPlayerId();
+    ASSERT_NE(TeamAssets::GetPlayerPicture(shown), nullptr);
+    EXPECT_EQ(portrait.GetTexture(), TeamAssets::GetPlayerPicture(shown));
 
     // Up from no entry of the list reaches its last one.
     ChooseByKeys("PlayerTeamButton", "SOL");
@@ -289,6 +335,7 @@ TEST_F(CharacterViewer, OpenedFromAMatchItStandsItsFigureOnItsOwnGround) {
     EXPECT_FALSE(BaseAutomationScript::IsScreenVisible(UIScreenID::eLoadingMenus));
     EXPECT_FALSE(BaseAutomationScript::IsScreenVisible(UIScreenID::eHUD));
     EXPECT_TRUE(BaseAutomationScript::IsScreenVisible(UIScreenID::eCharacterViewer));
+    EXPECT_FALSE(Utils::HasEnteredBackEndLoadingFlow()) << "the viewer is no way into a match";
     // Dressed in his club's uniform, as after the menus, and in another club's when it is chosen.
     const CharacterViewerPlayer& figure = *CharacterViewerPlayer::Find();
     EXPECT_NE(figure.UniformInfo()->FullBodyTexture, nullptr) << engine::EnumName(figure.Team());
