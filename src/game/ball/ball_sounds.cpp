@@ -20,6 +20,10 @@ void BallSounds::StopFlight() {
     Presentation::StopFlyBallSound();
 }
 
+bool BallSounds::IsFlightPlaying() {
+    return Presentation::IsFlyBallSoundPlaying();
+}
+
 void BallSounds::StartFlight(float maxHeight) {
     Presentation::StartFlyBallSound(maxHeight);
 }

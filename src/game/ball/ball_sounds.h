@@ -10,6 +10,7 @@ struct BallSounds {
     /// Starts the sound of a fly ball, if the path is high enough for it.
     static void StartFlight(float maxHeight);
     static void StopFlight();
+    static bool IsFlightPlaying();
     /// Also silences the sounds of play, unless `keepGameplayVolume`.
     static void Pause(bool pause, bool keepGameplayVolume);
 };

@@ -154,7 +154,9 @@ void Vozazezi::Execute(float deltaTime) {
         return;
     }
     if (!IsNetworkObserver()) {
-        if (_trajectory && SimulationManager::Instance()->CurrentPlayTime() >= _trajectory->FirstBounceTime()) {
+        // Online each stop goes to the peer, so only a whistle that is still heard is stopped.
+        if (_trajectory && SimulationManager::Instance()->CurrentPlayTime() >= _trajectory->FirstBounceTime() &&
+            BallSounds::IsFlightPlaying()) {
             BallSounds::StopFlight();
         }
         if (_trajectory && IsThrown()) {

@@ -372,6 +372,10 @@ void Presentation::StartFlyBallSound(float maxHeight) {
     }
 }
 
+bool Presentation::IsFlyBallSoundPlaying() {
+    return g_show != nullptr && g_show->IsFlyBallSoundPlaying();
+}
+
 void Presentation::StopFlyBallSound() {
     if (g_show != nullptr) {
         g_show->StopFlyBallSound();

@@ -96,6 +96,7 @@ struct Presentation {
         virtual void PlayBallOnFoulPole(float height) = 0;
         virtual void StartFlyBallSound(float maxHeight) = 0;
         virtual void StopFlyBallSound() = 0;
+        virtual bool IsFlyBallSoundPlaying() = 0;
         virtual void PauseBallSounds(bool pause, bool keepGameplayVolume) = 0;
     };
 
@@ -206,6 +207,7 @@ struct Presentation {
     /// If the path is high enough for it.
     static void StartFlyBallSound(float maxHeight);
     static void StopFlyBallSound();
+    static bool IsFlyBallSoundPlaying();
     /// Also silences the sounds of play, unless `keepGameplayVolume`.
     static void PauseBallSounds(bool pause, bool keepGameplayVolume);
 };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/log.h"
 #include "framework/core/vector_ext.h"
+#include "game/audio/audio_scripts.h"
 #include "game/ball/ball_constants.h"
 #include "game/ball/ball_spinner.h"
 #include "game/ball/ball_stream_record.h"
@@ -77,6 +79,8 @@
 #include "game/match/tuning/attribute_editor_context.h"
 #include "game/match/types/match_enums.h"
 #include "game/online/binary_stream.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/rpc_manager.h"
 #include "game/online/stream_fields.h"
 #include "game/running/runner.h"
 #include "probe/harness/bare_match.h"
@@ -91,7 +95,8 @@ using engine::Key;
 /// The first inning of a match with a person at the keys for the side that bats first or for the one that fields.
 class Pitches : public ScenarioTest, public engine::Trackable {
 protected:
-    explicit Pitches(TeamSide userSide) : _match(*this, {.userSide = userSide}) {
+    explicit Pitches(TeamSide userSide, probe::RunOptions options = {})
+        : ScenarioTest(std::move(options)), _match(*this, {.userSide = userSide}) {
         Model().OnPitchResult.Add(this, [this](PlayResult result) { results.push_back(result); });
         Model().OnPlayStarted.Add(this, [this] { ++_playsStarted; });
         Model().OnBallDead.Add(this, [this](eDeadBallType type) { deadBalls.push_back(type); });
@@ -133,7 +138,7 @@ protected:
 
 class PersonBatting : public Pitches {
 protected:
-    PersonBatting() : Pitches(TeamSide::Away) {}
+    explicit PersonBatting(probe::RunOptions options = {}) : Pitches(TeamSide::Away, std::move(options)) {}
 
     /// Puts the coming pitch in play as the batting simulation would. `bearing` is in degrees from the first-base
     /// line towards third, `lift` the share of backspin that the ball keeps.
@@ -176,6 +181,30 @@ protected:
     }
 
     static constexpr float kMetresASecondPerMph = 0.44704f;
+};
+
+/// The same on the device that simulates an online match, with the remote calls that go out counted by name.
+class OnlinePersonBatting : public PersonBatting {
+protected:
+    OnlinePersonBatting() : PersonBatting({.arguments = {GlobalData::kDebugArgument}}) {}
+    ~OnlinePersonBatting() override {
+        MultiplayerManager::Shared().IsOnlineGame = false;
+        MultiplayerManager::Shared().IsConnected = false;
+    }
+
+    /// Only the sounds are sent from now on: the match itself was set up offline.
+    static void SendTheSounds() {
+        MultiplayerManager::Shared().IsOnlineGame = true;
+        MultiplayerManager::Shared().IsConnected = true;
+        AudioScripts::Instance()->SetNetworkViewID({1});
+        RPCManager::Instance()->Enabled = true;
+    }
+
+    static int Sent(const std::string& name) {
+        const std::map<std::string, int>& counts = RPCManager::Instance()->TotalRPCSentPerName();
+        const auto found = counts.find(name);
+        return found == counts.end() ? 0 : found->second;
+    }
 };
 
 TEST_F(PersonPitching, StraightDownTheMiddleIsAStrike) {
@@ -961,6 +990,25 @@ TEST_F(PersonBatting, AHomeRunComingDownBeyondTheFenceNeverLandsInThePark) {
     EXPECT_TRUE(Model().HasBallTouchedGround);
     EXPECT_EQ(landings, 0);
     EXPECT_FALSE(Ball().BounceDetector()->FellInPlay());
+}
+
+// Online each stop of the whistle goes to the peer as well: the landing stops it once, and not again in every frame
+// after it.
+TEST_F(OnlinePersonBatting, TheWhistleOfAFlyBallIsStoppedOnceAtItsFirstBounce) {
+    PutInPlay(90.0f, 22.0f, 3.0f);
+    const std::shared_ptr<const VozazeziTrajectory> path = Ball().Trajectory();
+    ASSERT_FALSE(path->TerminateOutside());
+    ASSERT_TRUE(AudioScripts::Instance()->GameplayFlyBall->Playing());
+    SendTheSounds();
+    ASSERT_TRUE(AudioScripts::Instance()->ShouldSendRPC());
+    RunUntil([&] { return PlayTime() >= path->FirstBounceTime() - 0.1f; }, "the ball about to land", 60 * 15);
+    ASSERT_EQ(Ball().Trajectory(), path) << "the ball was caught in the air";
+    RPCManager::Instance()->Reset();
+    // A third of a second: the ball lands and rolls on, still short of the wall, whose bounce stops the whistle too.
+    RunFrames(20);
+    ASSERT_EQ(Ball().Trajectory(), path);
+    EXPECT_FALSE(AudioScripts::Instance()->GameplayFlyBall->Playing());
+    EXPECT_EQ(Sent("RPC_StopAudioScript"), 1);
 }
 
 // Over the fence on the fly is a home run only while no fielder holds the ball or has a catch of it planned; a ball

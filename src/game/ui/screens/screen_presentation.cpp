@@ -114,6 +114,7 @@ public:
     void PlayBallOnFoulPole(float height) override;
     void StartFlyBallSound(float maxHeight) override;
     void StopFlyBallSound() override;
+    bool IsFlyBallSoundPlaying() override;
     void PauseBallSounds(bool pause, bool keepGameplayVolume) override;
 };
 
@@ -471,6 +472,11 @@ void ScreenPresentation::StopFlyBallSound() {
     if (const AudioScripts* audio = AudioScripts::Instance()) {
         audio->GameplayFlyBall->Stop(0.0f);
     }
+}
+
+bool ScreenPresentation::IsFlyBallSoundPlaying() {
+    const AudioScripts* audio = AudioScripts::Instance();
+    return audio != nullptr && audio->GameplayFlyBall->Playing();
 }
 
 void ScreenPresentation::StartFlyBallSound(float maxHeight) {
