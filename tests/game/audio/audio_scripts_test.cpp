@@ -94,6 +94,52 @@ TEST_F(AudioHub, MusicIsOnlyStoppedByItsOwnPiece) {
     RunSeconds(1.1f);
     EXPECT_TRUE(AudioScripts::IsMusicPlaying("mu_home_run"));
     EXPECT_FALSE(Mixer().IsPlaying("mu_theme"));
+    RunSeconds(1.9f);
+    Hub().MusicHomeRun->Stop();
+    RunSeconds(1.8f);
+    EXPECT_TRUE(Mixer().IsFadingOut("mu_home_run"));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(Mixer().IsPlaying("mu_home_run"));
+}
+
+// The menus' player stops only a playlist that it started itself, and starts a playing one no second time.
+TEST_F(AudioHub, TheMenusPlayerStartsItsPlaylistOnceAndStopsOnlyWhatItStarted) {
+    PlaylistMusic& menus = *Hub().MusicMenus;
+    AudioScripts::PlayPlaylist();
+    menus.Stop();
+    EXPECT_TRUE(AudioScripts::IsPlaylistPlaying());
+    AudioScripts::StopPlaylist();
+    RunSeconds(1.1f);
+
+    menus.Play();
+    const engine::Ref<engine::Voice> first = Mixer().Music();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Id(), menus.shuffledList.front());
+    RunFrame();
+    menus.Play();
+    EXPECT_EQ(Mixer().Music(), first);
+    EXPECT_FALSE(first->IsFadingOut());
+
+    menus.Stop();
+    EXPECT_FALSE(AudioScripts::IsPlaylistPlaying());
+    EXPECT_TRUE(first->IsFadingOut());
+    menus.Play();
+    ASSERT_NE(Mixer().Music(), nullptr);
+    EXPECT_NE(Mixer().Music(), first);
+    EXPECT_TRUE(AudioScripts::IsPlaylistPlaying());
+}
+
+// The crowd's rally music waits its turn in the crowd's queue, plays in a category of its own and fades as it says.
+TEST_F(AudioHub, TheRallyMusicIsQueuedLikeTheCrowdAndFadesByItsOwnLength) {
+    Hub().CrowdMusicRally->Play();
+    EXPECT_FALSE(Mixer().IsPlaying("mu_rally"));
+    EXPECT_EQ(RunUntil([&] { return Mixer().IsPlaying("mu_rally"); }, "the rally music"), 5);
+    EXPECT_EQ(Mixer().VoicesOf("mu_rally").at(0)->Category(), AudioScripts::kRallyCategoryName);
+    Hub().CrowdMusicRally->Stop();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Mixer().IsFadingOut("mu_rally"));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Mixer().IsPlaying("mu_rally"));
 }
 
 TEST_F(AudioHub, TheMenuPlaylistHoldsEveryTrackOnceInChangingOrder) {
@@ -247,9 +293,12 @@ TEST_F(AudioHub, EachInterfaceEventChoosesTheSoundOfItsKindOrNone) {
     }
 }
 
-// The break between half innings goes past the hub: a clip on the big screen does not silence it.
-TEST_F(AudioHub, TheBreakMusicPlaysDuringAClipAndFadesOnlyOnceStarted) {
+// The break between half innings goes past the hub: a clip on the big screen does not silence it, and in an online
+// match each peer plays it for itself.
+TEST_F(AudioHub, TheBreakMusicPlaysDuringAClipAndOnEachPeerAndFadesOnlyOnceStarted) {
     engine::CreateNode("Managers")->AddComponent<GlobalData>()->IsVideoPlaying = true;
+    MultiplayerManager::Shared().IsOnlineGame = true;
+    ASSERT_FALSE(Hub().ShouldSendRPC());
     Hub().MusicHalfInnings->Stop();
     EXPECT_FALSE(Mixer().IsPlaying("mu_inning_break"));
 
