@@ -215,7 +215,9 @@ void AudioScripts::RPC_StopMusicScript(float fadeTime) {
 }
 
 bool AudioScripts::IsMusicPlaying(const std::string& audioID) {
-    return Mixer().IsPlaying(audioID) && Mixer().Music();
+    // A piece that has given way to the next one may still be heard fading out, but it is no longer the music.
+    const engine::Ref<engine::Voice> music = Mixer().Music();
+    return music && music->Id() == audioID && music->IsPlaying();
 }
 
 bool AudioScripts::IsAudioPlaying(const std::string& audioID) {

@@ -55,6 +55,7 @@ public:
     void PlayMusicScript(const std::string& audioID, const std::string& scriptName, bool cameFromPlayMusicRPC = false);
     void StopMusicScript(const std::string& audioID, float fadeTime);
     void StopMusicScript(float fadeTime) { StopMusicScript("", fadeTime); }
+    /// Whether the id is the music now playing.
     static bool IsMusicPlaying(const std::string& audioID);
     static bool IsAudioPlaying(const std::string& audioID);
     static bool IsAudioFadingOut(const std::string& audioID);

@@ -102,6 +102,22 @@ TEST_F(AudioHub, MusicIsOnlyStoppedByItsOwnPiece) {
     EXPECT_FALSE(Mixer().IsPlaying("mu_home_run"));
 }
 
+// The piece that gives way to the menus' playlist fades out for a moment; its own stop, in that moment, must not end
+// the playlist that now plays.
+TEST_F(AudioHub, APieceThatIsFadingOutIsNoLongerTheMusicThatItsStopEnds) {
+    Hub().MusicTheme->Play();
+    RunFrame();
+    AudioScripts::PlayPlaylist();
+    ASSERT_TRUE(Mixer().IsFadingOut("mu_theme"));
+    const engine::Ref<engine::Voice> track = Mixer().Music();
+    Hub().MusicTheme->Stop();
+    Hub().MusicGameIntro->Stop();
+    EXPECT_FALSE(AudioScripts::IsMusicPlaying("mu_theme"));
+    EXPECT_TRUE(AudioScripts::IsPlaylistPlaying());
+    EXPECT_EQ(Mixer().Music(), track);
+    EXPECT_FALSE(track->IsFadingOut());
+}
+
 // The menus' player stops only a playlist that it started itself, and starts a playing one no second time.
 TEST_F(AudioHub, TheMenusPlayerStartsItsPlaylistOnceAndStopsOnlyWhatItStarted) {
     PlaylistMusic& menus = *Hub().MusicMenus;
