@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -40,6 +41,7 @@
 #include "game/ball/vozazezi.h"
 #include "game/batting/types/batting_state.h"
 #include "game/boot/boot_manager.h"
+#include "game/boot/records/global_data.h"
 #include "game/characters/records/uniform_info.h"
 #include "game/characters/uniforms/team_select_uniform_model.h"
 #include "game/data/player_data_manager.h"
@@ -58,6 +60,7 @@
 #include "game/match/types/match_enums.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/peer_address.h"
+#include "game/online/rpc_manager.h"
 #include "game/online/skill_rating.h"
 #include "game/running/runner.h"
 #include "game/save/options.h"
@@ -1035,6 +1038,8 @@ std::string Variable(const char* name, const std::string& value) {
 /// The parent's side of each test below; the peer is started by it.
 class OnlineMatch : public OnlineSide {
 protected:
+    using OnlineSide::OnlineSide;
+
     const char* Role() const override { return "host"; }
 
     /// Hosts on a port that the system picks, so that no other test's socket can hold it; `HostingPort` tells which.
@@ -1566,6 +1571,53 @@ TEST_F(OnlineMatch, AFriendWhoArrivesTakesTheRightSideWithHisClubAndOnlyHisWords
                                                            false);
     RunSeconds(0.5f);
     EXPECT_FALSE(teams.player2.madeSelection);
+}
+
+/// The host of a friendly game, who counts by name the calls that his club select sends to the friend who came.
+class OnlineClubSelectCalls : public OnlineMatch {
+protected:
+    OnlineClubSelectCalls() : OnlineMatch({.arguments = {std::string(GlobalData::kDebugArgument)}}) {}
+    ~OnlineClubSelectCalls() override { MultiplayerManager::Shared().IsConnected = false; }
+
+    static int Sent(const std::string& name) {
+        const std::map<std::string, int>& counts = RPCManager::Instance()->TotalRPCSentPerName();
+        const auto found = counts.find(name);
+        return found == counts.end() ? 0 : found->second;
+    }
+};
+
+// The friend sees this side's figure as it is here: a reel held turning hides it on his screen, and the figure dressed
+// once the reel is let go reaches him as one head and one uniform. His own side is never sent back to him.
+TEST_F(OnlineClubSelectCalls, AHeldReelHidesTheFigureOnTheFriendsScreenUntilTheDressedOneIsSent) {
+    probe::BootToMainMenu(*this);
+    HostFromTheMainMenu();
+    RunSeconds(1.0f);
+    PreparationRemoteCalls& friendsDevice = *engine::FindComponent<PreparationRemoteCalls>();
+    TeamSelectionPrefabVariables& teams = *UIScreenFactory::TeamSelectionViewInstance()->PrefabVariables();
+    const auto otherClub = [](eTeam team, int step) { return eTeam{(engine::ToInt(team) + step) % kClubCount}; };
+    friendsDevice.RPC_TeamSelection_InitFriendOpponentTeamSide(engine::ToInt(otherClub(teams.GetSelectedTeamP2(), 5)));
+    RunSeconds(1.5f);
+    // From here on the link is taken as made, so that what the screen sends is counted.
+    MultiplayerManager::Shared().IsConnected = true;
+    RPCManager& gate = *RPCManager::Instance();
+    gate.Enabled = true;
+    gate.Reset();
+
+    Hold(Key::Down);
+    RunSeconds(1.5f);
+    EXPECT_GT(Sent("RPC_UpdatePlayerVisibility"), 0);
+    EXPECT_EQ(Sent("RPC_UpdateHead"), 0) << "a figure was sent while the reel turned";
+    EXPECT_EQ(Sent("RPC_UpdateUniformType"), 0);
+    Hold(Key::Down, false);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Sent("RPC_UpdateHead"), 1);
+    EXPECT_EQ(Sent("RPC_UpdateUniformType"), 1);
+
+    gate.Reset();
+    friendsDevice.RPC_TeamSelection_SetFriendOpponentTeamFocus(engine::ToInt(otherClub(teams.GetSelectedTeamP2(), 3)));
+    RunSeconds(1.5f);
+    EXPECT_EQ(Sent("RPC_UpdateHead"), 0) << "the friend's own side was sent back to him";
+    EXPECT_EQ(Sent("RPC_UpdatePlayerVisibility"), 0);
 }
 
 // The friend who leaves before the match, by the question of the club select or of the starting pitchers, is said to
