@@ -1,8 +1,11 @@
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/data/injuries/player_injury.h"
+#include "game/data/stats/player_stats_list.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
 #include "game/save/format/record_file.h"
 #include "game/season/franchise/franchise_year.h"
@@ -116,6 +119,28 @@ TEST_F(SeasonResults, EachGameOfTheClubCountsAWinOrALossInTheFranchisesTotalsAnd
     book(ScoreOfTheNextGame(false));
     EXPECT_EQ(franchise.GamesLost(), losses + 1);
     EXPECT_EQ(franchise.GamesPlayed(), wins + losses + 1);
+}
+
+TEST_F(SeasonResults, AGamesStatisticsAddToThePlayersSeasonRecordsWhicheverClubIsNamedAndFreeSlotsAreLeftOut) {
+    Season& season = TheSeason();
+    const std::vector<int> ids = season.GetPlayerStatsList()->GetPlayerIdCollection();
+    ASSERT_GE(ids.size(), 2u);
+    const auto hitsOf = [&](int id) { return season.GetPlayerStatsByPlayerId(id)->GetTotalStat(eStats::Hits); };
+    const int first = hitsOf(ids[0]);
+    const int second = hitsOf(ids[1]);
+
+    // Four slots, two of them free.
+    TeamPlayerStats game(4);
+    for (const auto& [id, hits] : {std::pair{ids[0], 2}, std::pair{ids[1], 1}}) {
+        auto line = std::make_shared<PlayerStats>();
+        line->InitRecord(id, 100.0f);
+        line->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, hits);
+        game.AddPlayer(line);
+    }
+    season.UpdateStatsFromGame(eTeam{0}, game, eStatUpdateMode::eNormal);
+    EXPECT_EQ(hitsOf(ids[0]), first + 2);
+    EXPECT_EQ(hitsOf(ids[1]), second + 1);
+    EXPECT_EQ(season.GetPlayerStatsByPlayerId(PlayerStats::kEmptyId), nullptr);
 }
 
 TEST_F(SeasonResults, TheRegularSeasonIsOverOnlyWhenEveryClubHasPlayedExactlyItsLength) {

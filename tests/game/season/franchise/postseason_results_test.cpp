@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "game/data/stats/player_stats_list.h"
+#include "game/data/stats/team_player_stats.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/season/franchise/franchise_year.h"
 #include "game/season/postseason/postseason.h"
@@ -62,6 +64,40 @@ TEST_F(PostseasonResults, EachPlayedGameTellsTheAnalyticsWhetherTheClubIsStillIn
     }
     Analytics::OnAction().Clear();
     EXPECT_TRUE(TheSeason().Postseason()->IsUserEliminated());
+}
+
+TEST_F(PostseasonResults, OnceTheSeasonIsOverAUsersResultAndAGamesStatisticsGoToThePostseasonAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartInThePostseason());
+    Season& season = TheSeason();
+    const Postseason& postseason = *season.Postseason();
+    const int played = season.GamesPlayed();
+    const WinLossRecord record = season.GetWinLossRecord(kUserClub);
+    const std::vector<bool> history = season.GetLastGamesResults(kUserClub);
+    const int streak = season.GetCurrentStreakLength(kUserClub);
+    const int postseasonGames = postseason.GetTotalGamesPlayed(kUserClub);
+
+    BookUserGame(false);
+    EXPECT_EQ(postseason.GetTotalGamesPlayed(kUserClub), postseasonGames + 1);
+    EXPECT_EQ(season.GamesPlayed(), played);
+    EXPECT_EQ(season.GetWinLossRecord(kUserClub).Wins(), record.Wins());
+    EXPECT_EQ(season.GetWinLossRecord(kUserClub).Losses(), record.Losses());
+    EXPECT_EQ(season.GetLastGamesResults(kUserClub), history);
+    EXPECT_EQ(season.GetCurrentStreakLength(kUserClub), streak);
+
+    const std::vector<int> ids = postseason.GetPlayerStatsList()->GetPlayerIdCollection();
+    ASSERT_FALSE(ids.empty());
+    const int id = ids.front();
+    ASSERT_TRUE(season.GetPlayerStatsByPlayerId(id));
+    const int seasonHits = season.GetPlayerStatsByPlayerId(id)->GetTotalStat(eStats::Hits);
+    const int postseasonHits = postseason.GetPlayerStatsByPlayerId(id)->GetTotalStat(eStats::Hits);
+    TeamPlayerStats game(1);
+    auto line = std::make_shared<PlayerStats>();
+    line->InitRecord(id, 100.0f);
+    line->UpdatePlayerStat(eStats::Hits, eStatUpdateMode::eNormal, 3);
+    game.AddPlayer(line);
+    season.UpdateStatsFromGame(kUserClub, game, eStatUpdateMode::eNormal);
+    EXPECT_EQ(postseason.GetPlayerStatsByPlayerId(id)->GetTotalStat(eStats::Hits), postseasonHits + 3);
+    EXPECT_EQ(season.GetPlayerStatsByPlayerId(id)->GetTotalStat(eStats::Hits), seasonHits);
 }
 
 TEST_F(PostseasonResults, TheFranchiseCountsEachGameOfItsSeriesUpToTheOneThatWinsItThroughTheSeries) {
