@@ -5,11 +5,14 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/stats/player_stats.h"
+#include "game/save/format/buffer_exceptions.h"
 #include "game/save/format/record_file.h"
 #include "support/engine_test.h"
 
@@ -104,6 +107,100 @@ TEST_F(InjuryList, AClubsInjuriesAreReplacedInTheirPlacesAndTheSnapshotOfAMatchT
     match.DoTeamTradeClearAndAdd(4, nullptr);
     EXPECT_EQ(idsOf(match), std::vector<int>({1, 2, 5, 6}));
     EXPECT_EQ(match.GetPlayerInjury(6), traded);
+}
+
+TEST_F(InjuryList, ATradeTakesTheLeaverOutAndTheNewcomerInAndSaysWhenEitherIsNotWhereItShouldBe) {
+    TeamPlayerInjuries club(eTeam::HRB);
+    club.AppendItems({InjuryOf(1, 2), InjuryOf(2, 3), InjuryOf(3, 4)});
+    EXPECT_EQ(club.ToString(), "HRB Injuries: 3");
+
+    // Neither the leaver listed nor the newcomer unlisted: the newcomer's record still takes his place.
+    ExpectError("TeamPlayerInjuries.DoTeamTradeClearAndAdd 9 not found in HRB");
+    ExpectError("TeamPlayerInjuries.DoTeamTradeClearAndAdd 2 found in HRB unexpectedly");
+    const auto newcomer = InjuryOf(2, 8);
+    club.DoTeamTradeClearAndAdd(9, newcomer);
+    ASSERT_EQ(club.Count(), 3);
+    EXPECT_EQ(club.PlayerInjuries()[0]->Id(), 1);
+    EXPECT_EQ(club.PlayerInjuries()[1], newcomer);
+    EXPECT_EQ(club.PlayerInjuries()[2]->Id(), 3);
+
+    club.Clear();
+    EXPECT_EQ(club.Count(), 0);
+    EXPECT_EQ(club.GetPlayerInjury(1), nullptr);
+    ZarvoPlayerInjuryList league;
+    league.SetInjury(InjuryOf(4, 1));
+    EXPECT_EQ(league.ToString(), "Count: 1");
+}
+
+/// A file of an injury list written field by field.
+template <typename List>
+struct HandWrittenList : IBufferSerializable {
+    static constexpr std::string_view kTypeName = List::kTypeName;
+
+    explicit HandWrittenList(std::function<void(IBufferSerializer&)> write) : write(std::move(write)) {}
+    void SerializeToBuffer(IBufferSerializer& writer) const override { write(writer); }
+
+    std::function<void(IBufferSerializer&)> write;
+};
+
+TEST_F(InjuryList, TheListsAreReadFromTheirFieldsAndAnEntryThatIsNoInjuryMakesTheFileUnreadable) {
+    const auto sprain = InjuryOf(12, 3);
+    const auto strain = InjuryOf(7, 20);
+    const auto club = DecodeRecord<TeamPlayerInjuries>(
+        EncodeRecord(HandWrittenList<TeamPlayerInjuries>([&](IBufferSerializer& writer) {
+            writer.WriteInt32("a"_id, engine::ToInt(eTeam::BEL));
+            writer.WriteInt32("b"_id, 2);
+            writer.WriteObject("c"_id, sprain.get());
+            writer.WriteObject("c"_id + 1, strain.get());
+        })));
+    EXPECT_EQ(club->TeamId(), eTeam::BEL);
+    ASSERT_EQ(club->Count(), 2);
+    EXPECT_EQ(club->PlayerInjuries()[0]->Id(), 12);
+    EXPECT_EQ(club->PlayerInjuries()[1]->Days(), 20.0f);
+    const auto empty = DecodeRecord<TeamPlayerInjuries>(EncodeRecord(TeamPlayerInjuries(eTeam::BEL)));
+    EXPECT_EQ(empty->TeamId(), eTeam::BEL);
+    EXPECT_EQ(empty->Count(), 0);
+
+    const auto league = DecodeRecord<ZarvoPlayerInjuryList>(
+        EncodeRecord(HandWrittenList<ZarvoPlayerInjuryList>([&](IBufferSerializer& writer) {
+            writer.WriteInt32("a"_id, 2);
+            writer.WriteObject("b"_id, sprain.get());
+            writer.WriteObject("b"_id + 1, strain.get());
+        })));
+    EXPECT_EQ(league->Count(), 2);
+    EXPECT_EQ(league->GetInjury(7)->Days(), 20.0f);
+    EXPECT_EQ(league->GetInjury(12)->Days(), 3.0f);
+
+    // Every lookup reads each entry's player: an empty entry or a record of another kind must never enter a list.
+    PlayerStats notAnInjury;
+    notAnInjury.InitRecord(7, 100.0f);
+    struct Case {
+        const char* what;
+        std::function<void(IBufferSerializer&, FieldId)> writeSecond;
+    };
+    const Case cases[] = {
+        {"an empty entry",
+         [](IBufferSerializer& writer, FieldId id) { writer.WriteObject<PlayerInjury>(id, nullptr); }},
+        {"a statistics record", [&](IBufferSerializer& writer, FieldId id) { writer.WriteObject(id, &notAnInjury); }},
+        {"an entry short of the count", [](IBufferSerializer& /*writer*/, FieldId /*id*/) {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_ANY_THROW(DecodeRecord<TeamPlayerInjuries>(
+            EncodeRecord(HandWrittenList<TeamPlayerInjuries>([&](IBufferSerializer& writer) {
+                writer.WriteInt32("a"_id, engine::ToInt(eTeam::BEL));
+                writer.WriteInt32("b"_id, 2);
+                writer.WriteObject("c"_id, sprain.get());
+                c.writeSecond(writer, "c"_id + 1);
+            }))))
+            << "a club's list with " << c.what;
+        EXPECT_ANY_THROW(DecodeRecord<ZarvoPlayerInjuryList>(
+            EncodeRecord(HandWrittenList<ZarvoPlayerInjuryList>([&](IBufferSerializer& writer) {
+                writer.WriteInt32("a"_id, 2);
+                writer.WriteObject("b"_id, sprain.get());
+                c.writeSecond(writer, "b"_id + 1);
+            }))))
+            << "the league's list with " << c.what;
+    }
 }
 
 TEST_F(InjuryList, ThePlayersDueBackStayInOrderThroughManyInjuriesSetAndClearedBetweenLooks) {
