@@ -1,9 +1,16 @@
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/data/injuries/player_injury.h"
+#include "game/data/injuries/zarvo_player_injury_list.h"
+#include "game/data/player_data_manager.h"
+#include "game/data/players/player_data.h"
 #include "game/data/stats/player_stats_list.h"
 #include "game/data/stats/team_player_stats.h"
 #include "game/data/teams/team_extension.h"
@@ -141,6 +148,62 @@ TEST_F(SeasonResults, AGamesStatisticsAddToThePlayersSeasonRecordsWhicheverClubI
     EXPECT_EQ(hitsOf(ids[0]), first + 2);
     EXPECT_EQ(hitsOf(ids[1]), second + 1);
     EXPECT_EQ(season.GetPlayerStatsByPlayerId(PlayerStats::kEmptyId), nullptr);
+}
+
+TEST_F(SeasonResults, TheInjuryListsWriteALineForEachInjuryWithThePlayerAndHisDayOfReturn) {
+    // A player of the shipped rosters and one that the franchise made, whose id is below zero.
+    const std::vector<int> ids = TheSeason().GetPlayerStatsList()->GetPlayerIdCollection();
+    const auto shipped = std::ranges::find_if(ids, [](int id) { return id > 0; });
+    const auto made = std::ranges::find_if(ids, [](int id) { return id < 0; });
+    ASSERT_NE(shipped, ids.end());
+    ASSERT_NE(made, ids.end());
+    const auto player = PlayerDataManager::Instance()->GetPlayerData(*shipped);
+    ASSERT_TRUE(player);
+    const engine::DateTime day(2019, 6, 3);
+    const auto injuryOf = [&](int id, eInjury kind) {
+        return std::make_shared<PlayerInjury>(id, kind, eBodySide::Left, eInjurySeverity::Moderate, 10.0f, day);
+    };
+    ExpectError("has an injury of no kind");
+    const auto strain = injuryOf(*shipped, eInjury::HamstringStrain);
+    const auto ofMade = injuryOf(*made, eInjury::AnkleSprain);
+    const auto another = std::find_if(std::next(shipped), ids.end(), [](int id) { return id > 0; });
+    ASSERT_NE(another, ids.end());
+    const auto ofNoKind = injuryOf(*another, eInjury::None);
+
+    std::vector<std::string> lines;
+    const engine::LogSink sink([&](const engine::LogEntry& entry) { lines.emplace_back(entry.text); });
+    const auto lineOf = [&](int id) {
+        const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
+            return line.find(" " + std::to_string(id) + " ") != std::string::npos;
+        });
+        return found == lines.end() ? std::string() : *found;
+    };
+
+    ZarvoPlayerInjuryList league;
+    for (const auto& injury : {strain, ofMade, ofNoKind}) {
+        league.SetInjury(injury);
+    }
+    league.Dump();
+    EXPECT_EQ(lines.size(), 2u) << "an injury of no kind is left out";
+    const std::string line = lineOf(*shipped);
+    EXPECT_TRUE(line.starts_with("  ")) << line;
+    EXPECT_NE(line.find(player->DisplayName()), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(" HamstringStrain returns: 06/13/2019")) << line;
+    EXPECT_FALSE(lineOf(*made).empty());
+
+    // A club's list numbers its entries, and leaves out the players that the franchise made.
+    lines.clear();
+    TeamPlayerInjuries club(eTeam::HRB);
+    club.AppendItems({ofMade, ofNoKind, strain});
+    club.Dump();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "PlayerInjuries team: HRB Count: 3");
+    EXPECT_TRUE(lines.back().starts_with("   2 ")) << lines.back();
+    EXPECT_TRUE(lines.back().ends_with(" HamstringStrain returns: 06/13/2019")) << lines.back();
+
+    lines.clear();
+    league.Clear();
+    EXPECT_EQ(lines, std::vector<std::string>{"Clear - forgetting 3 items"});
 }
 
 TEST_F(SeasonResults, TheRegularSeasonIsOverOnlyWhenEveryClubHasPlayedExactlyItsLength) {
