@@ -1,7 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -154,6 +156,35 @@ TEST_F(SceneActors, ASenderRaisesItsNumberAsAnEventOfTheReceiversOwnListAndNumbe
     EXPECT_FALSE(receiver->CheckEvent(1, typeid(Log::Channel))) << "the same bit, asked of another enumeration";
     receiver->ReceiveEvents();
     EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Pull)) << "gone at the next latch";
+}
+
+TEST_F(SceneActors, AnEventStaysCurrentForOneLatchAfterItsLastRaiseAndAnotherEnumerationIsIgnored) {
+    auto* receiver = engine::FindComponent<Kelm_EventReceiver>();
+    // The debug page's rows for the numbers last raised and last asked for.
+    const engine::Reflected page = engine::Reflected::Of(*receiver);
+    const auto row = [&](std::string_view name) {
+        const auto found = std::ranges::find(page.type->fields, name, &engine::FieldInfo::name);
+        return found == page.type->fields.end() ? -1 : engine::BoundField{&*found, page.object}.Get<int>();
+    };
+    const auto sent = [&] { return row("sendVal"); };
+    const auto asked = [&] { return row("checkVal"); };
+
+    receiver->SendEvent(eGateEvent::Pull);
+    receiver->SendEvent(eGateEvent::Pull);
+    EXPECT_EQ(sent(), 1);
+    receiver->ReceiveEvents();
+    receiver->SendEvent(eGateEvent::Pull);
+    receiver->ReceiveEvents();
+    EXPECT_TRUE(receiver->CheckEvent(eGateEvent::Pull)) << "raised again before the second latch";
+    EXPECT_EQ(asked(), 1);
+
+    receiver->SendEvent(static_cast<Log::Channel>(0));
+    EXPECT_EQ(sent(), 1) << "an event of another enumeration is not recorded";
+    EXPECT_FALSE(receiver->CheckEvent(static_cast<Log::Channel>(1))) << "its bit is set, but for the gate's events";
+    EXPECT_EQ(asked(), 0);
+    receiver->ReceiveEvents();
+    EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Push)) << "the other enumeration's 0 was not taken as Push";
+    EXPECT_FALSE(receiver->CheckEvent(eGateEvent::Pull));
 }
 
 TEST_F(SceneActors, TransitionsGivenToAStateAlreadyRunningAreTriedFromTheNextStep) {

@@ -1,5 +1,6 @@
 #include "framework/scene/kelm_events.h"
 
+#include "engine/core/data/named_debug_field.h"
 #include "engine/core/data/named_field.h"
 #include "engine/core/data/registry.h"
 #include "framework/core/errors.h"
@@ -11,6 +12,8 @@ ENGINE_TYPE(Kelm_EventListBase, engine::Component) {}
 
 ENGINE_TYPE(Kelm_EventReceiver, engine::Component) {
     ENGINE_FIELD(mo_EventList);
+    ENGINE_DEBUG_FIELD(sendVal);
+    ENGINE_DEBUG_FIELD(checkVal);
 }
 
 ENGINE_TYPE(Kelm_EventSender, engine::Component) {

@@ -36,12 +36,20 @@ public:
     template <class T>
         requires std::is_enum_v<T>
     void SendEvent(T event) {
-        SendEvent(static_cast<int>(event), typeid(T));
+        if (typeid(T) == GetEventType()) {
+            sendVal = static_cast<int>(event);
+            mo_receivedEventFlags.SetFlag(sendVal);
+        }
     }
     template <class T>
         requires std::is_enum_v<T>
     bool CheckEvent(T event) const {
-        return CheckEvent(static_cast<int>(event), typeid(T));
+        if (typeid(T) != GetEventType()) {
+            checkVal = 0;
+            return false;
+        }
+        checkVal = static_cast<int>(event);
+        return mo_eventFlags.GetFlag(checkVal);
     }
     void SendEvent(int event, const std::type_info& type);
     bool CheckEvent(int event, const std::type_info& type) const;
@@ -55,6 +63,9 @@ private:
     engine::Ref<Kelm_EventListBase> mo_EventList;
     utils::Flags mo_eventFlags;
     utils::Flags mo_receivedEventFlags;
+    /// For the debug pages: the number last raised, and the one last asked for (0 when asked of another enumeration).
+    int sendVal = 0;
+    mutable int checkVal = 0;
 };
 
 /// Sends one fixed event, chosen in content.
