@@ -375,6 +375,61 @@ TEST_F(SceneActors, TheLastCameraDecidesAndARemovedElementIsLeftAsItWas) {
     EXPECT_TRUE(gone.culled);
 }
 
+TEST_F(SceneActors, AnElementSmallerThanAnOctantHidesWithItsOctantAndALargerOneShowsWithItsCell) {
+    // A narrow view down the cell (1, 1, 1), from (0, 0, 0) to (10, 10, 10): it sees the octants with x and y above
+    // 5, and so the cell, but none with x and y below 5.
+    const engine::Ref<engine::Camera> camera = engine::CreateNode("Slit")->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1.0f;
+    camera->GetNode().SetPosition({7.5f, 7.5f, -20.0f});
+    const std::vector<engine::Ref<engine::Camera>> cameras = {camera};
+    struct Case {
+        int levels;
+        engine::Vec3 center;
+        float extent;
+        bool culled;
+    };
+    const Case cases[] = {
+        {2, {2.5f, 2.5f, 7.5f}, 0.5f, true},     // kept in an octant that the view misses
+        {2, {2.5f, 2.5f, 7.5f}, 2.5f, false},    // as large as an octant: kept by the cell
+        {2, {5.0f, 5.0f, 7.5f}, 0.5f, false},    // touches four octants, one of them seen
+        {1, {2.5f, 2.5f, 7.5f}, 0.5f, false},    // a cell without octants keeps everything
+        {3, {6.25f, 6.25f, 7.5f}, 0.5f, false},  // two levels down, in the view
+        {3, {8.75f, 3.75f, 7.5f}, 0.5f, true},   // two levels down, below the view
+    };
+    for (const Case& test : cases) {
+        Bush bush;
+        Culler culler(5, test.levels);
+        culler.AddElement(bush, {test.center, engine::Vec3(test.extent)});
+        culler.Execute(cameras);
+        EXPECT_EQ(bush.culled, test.culled)
+            << test.levels << " levels, at " << test.center.x << ", " << test.center.y << ", half " << test.extent;
+    }
+}
+
+TEST_F(SceneActors, RemovingWhatACullerDoesNotHoldChangesNothingAndARemovedElementMayBeAddedAgain) {
+    const std::vector<engine::Ref<engine::Camera>> cameras = {
+        engine::CreateNode("Eye")->AddComponent<engine::Camera>()};
+    Bush ahead;
+    Bush neighbour;
+    Bush stranger;
+    Culler culler(5, 2);
+    culler.AddElement(ahead, {{2, 2, 40}, engine::Vec3(0.5f)});
+    culler.AddElement(neighbour, {{2.5f, 2, 40}, engine::Vec3(0.5f)});
+    culler.RemoveElement(stranger);
+    culler.RemoveElement(ahead);
+    culler.RemoveElement(ahead);
+    ahead.culled = true;
+    neighbour.culled = true;
+    culler.Execute(cameras);
+    EXPECT_FALSE(neighbour.culled) << "its cell and octant still count it";
+    EXPECT_TRUE(ahead.culled) << "no longer managed";
+
+    culler.AddElement(ahead, {{2, 2, 40}, engine::Vec3(0.5f)});
+    culler.Execute(cameras);
+    EXPECT_FALSE(ahead.culled);
+}
+
 using Helpers = EngineTest;
 
 TEST_F(Helpers, MessagesReachTheSinksWithTheirChannel) {
