@@ -299,6 +299,27 @@ TEST_F(SceneActorBase, AnEventZoneRaisesWhatItCarriesInTheVisitorsOwnReceiverOrE
     EXPECT_TRUE(slider.CheckEvent(eBasePathEvent::Slide));
 }
 
+TEST_F(SceneActorBase, ASenderWiredToAReceiverRaisesItsEventInEveryFrameOutsideAPause) {
+    auto& bag = *NodeNamed("Bag").GetComponent<Kelm_EventSender>();
+    auto& slider = *NodeNamed("Slider").GetComponent<Kelm_EventReceiver>();
+    engine::Reflected::Of(bag).FindField("mo_DebugEventReceiver").Set(engine::Ref<Kelm_EventReceiver>(&slider));
+    const auto slideRaisedIn = [&](int frames) {
+        slider.ReceiveEvents();
+        RunFrames(frames);
+        slider.ReceiveEvents();
+        return slider.CheckEvent(eBasePathEvent::Slide);
+    };
+
+    EXPECT_TRUE(slideRaisedIn(1));
+    EXPECT_TRUE(slideRaisedIn(1)) << "raised again in the next frame";
+    bool& paused = GameHooks::Get().isGameFlowPaused;
+    paused = true;
+    EXPECT_FALSE(slideRaisedIn(3));
+    paused = false;
+    EXPECT_TRUE(slideRaisedIn(1));
+    EXPECT_FALSE(slider.CheckEvent(eBasePathEvent::Tag));
+}
+
 TEST_F(SceneActorBase, ARigidBodysForcePushesItsBodyThroughOneFixedStep) {
     engine::Node* ball = engine::CreateNode("Ball");
     ball->SetPosition({0, 50, 0});
