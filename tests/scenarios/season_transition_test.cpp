@@ -23,6 +23,7 @@
 #include "engine/ui/widgets/sprite.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
+#include "game/characters/records/team_uniform_times_worn_data.h"
 #include "game/data/game_utils.h"
 #include "game/data/i_season.h"
 #include "game/data/injuries/player_injury.h"
@@ -61,6 +62,7 @@
 #include "game/ui/records/popup_transition.h"
 #include "game/ui/records/ui_config.h"
 #include "game/ui/screens/game_setup/game_setup_screen.h"
+#include "game/ui/screens/options/settings_models.h"
 #include "game/ui/screens/postseason_bracket/bracket_cell_state.h"
 #include "game/ui/screens/postseason_bracket/post_season_component.h"
 #include "game/ui/screens/postseason_bracket/post_season_view.h"
@@ -452,6 +454,27 @@ TEST_F(PostseasonBracket, TheNextGamesSetUpHidesItsHintsAndLeavesItsKeysUnderAny
     EXPECT_TRUE(hints->IsActive()) << "after the notice";
     EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), eStandAlonePostSeasonGameSetupContext)
         << "the answer to the notice went on to the pitchers";
+}
+
+// A stand-alone postseason's game is a day game whatever the last match was, and the set-up lets go of the computer
+// club's own count of the uniforms it has worn once it has drawn from it.
+TEST_F(PostseasonBracket, TheNextGamesSetUpStartsByDayAndLetsGoOfTheComputersUniformCounts) {
+    Postseason& postseason = StartPostseason(eTeam::SOL);
+    GameSetup::Current().PrepareGame(postseason.HomeTeam(), postseason.AwayTeam(),
+                                     postseason.CurrentUserTeam() == postseason.HomeTeam(), 9, false);
+    App::M().Settings().TimeOfDay().SetValue(eDayOrNight::Night);
+    GameSetup::Current().SetDayTime(false);
+    const eTeam computer = postseason.CompTeam();
+    GlobalData::Instance()->StartRoutine(TeamUniformTimesWornData::GetTeamUniformTimesWornData(
+        computer, [](const std::shared_ptr<TeamUniformTimesWornData>&) {}));
+    RunFor(5);
+    ASSERT_TRUE(TeamUniformTimesWornData::HasBundle(computer));
+
+    probe::JumpToScreen(*this, eStandAlonePostSeasonGameSetupContext);
+    RunFor(60);
+    EXPECT_TRUE(GameSetup::Current().GetDayTime());
+    EXPECT_EQ(App::M().Settings().TimeOfDay().GetValue(), eDayOrNight::Day);
+    EXPECT_FALSE(TeamUniformTimesWornData::HasBundle(computer));
 }
 
 }  // namespace

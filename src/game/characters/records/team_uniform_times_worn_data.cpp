@@ -65,6 +65,10 @@ void TeamUniformTimesWornData::UnloadBundle(eTeam team) {
     engine::Global<TimesWornLoads>().byTeam.erase(team);
 }
 
+bool TeamUniformTimesWornData::HasBundle(eTeam team) {
+    return engine::Global<TimesWornLoads>().byTeam.contains(team);
+}
+
 void TeamUniformTimesWornData::UnloadAllBundles() {
     engine::Global<TimesWornLoads>().byTeam.clear();
 }

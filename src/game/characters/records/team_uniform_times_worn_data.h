@@ -33,6 +33,8 @@ public:
     /// Fetches the counts whether or not the uniforms are loaded; the callback gets null on any failure.
     static engine::Routine GetTeamUniformTimesWornData(eTeam team, UniformTimesWornDelegate callback);
     static void UnloadBundle(eTeam team);
+    /// Whether the club's counts were fetched on their own and are still held.
+    static bool HasBundle(eTeam team);
     static void UnloadAllBundles();
 
     /// The club whose counts these are.

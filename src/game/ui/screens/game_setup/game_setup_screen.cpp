@@ -533,6 +533,10 @@ void FranchiseGameSetupVariables::InitializeUniforms(playerTeam& side, TeamSide 
         }());
         if (total > 0) {
             const int entry = DrawComputerUniformEntry(timesWorn, engine::CosmeticRandom().Range(0, total));
+            if (View && !View->Kind().followsSchedule) {
+                // The postseason's set-up has no further use for the counts once the kind is drawn.
+                TeamUniformTimesWornData::UnloadBundle(team);
+            }
             if (entry > 0) {
                 const auto type = static_cast<eUniformType>(stepper->Data().at(static_cast<std::size_t>(entry)).Uid);
                 controller->SetType(type);
