@@ -477,6 +477,29 @@ TEST_F(PostseasonBracket, TheNextGamesSetUpStartsByDayAndLetsGoOfTheComputersUni
     EXPECT_FALSE(TeamUniformTimesWornData::HasBundle(computer));
 }
 
+// The options belong to the player who entered the set-up: another controller's press opens nothing. His own select
+// takes the same controller on to the starting pitchers.
+TEST_F(PostseasonBracket, TheNextGamesSetUpAnswersOnlyItsOwnPlayersControllerAndHandsItToThePitchers) {
+    Postseason& postseason = StartPostseason(eTeam::SOL);
+    GameSetup::Current().PrepareGame(postseason.HomeTeam(), postseason.AwayTeam(),
+                                     postseason.CurrentUserTeam() == postseason.HomeTeam(), 9, false);
+    probe::JumpToScreen(*this, eStandAlonePostSeasonGameSetupContext);
+    RunFor(60);
+
+    // A second player who drives the menus too.
+    App::M().Device().SetSecondary(framework::Device::LocalPadDevice2);
+    Press(engine::PadButton::North, 1);
+    RunFor(30);
+    EXPECT_FALSE(App::M().Popup().open()) << "the second player's controller opened the options";
+    App::M().Device().SetSecondary(framework::Device::Invalid);
+
+    Press(engine::PadButton::South);
+    probe::WaitForScreen(*this, eStandAlonePostSeasonChoosePitcherContext);
+    const framework::Device* device = BootManager::GameFlow()->CurrentContext()->UserDataAs<framework::Device>();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(*device, framework::Device::LocalPadDevice1);
+}
+
 }  // namespace
 }  // namespace game
 
