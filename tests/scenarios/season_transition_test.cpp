@@ -21,6 +21,7 @@
 #include "engine/ui/text/text_table.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/sprite.h"
+#include "game/audio/ui_sound.h"
 #include "game/boot/boot_manager.h"
 #include "game/boot/records/global_data.h"
 #include "game/characters/records/team_uniform_times_worn_data.h"
@@ -458,7 +459,7 @@ TEST_F(PostseasonBracket, TheNextGamesSetUpHidesItsHintsAndLeavesItsKeysUnderAny
 
 // A stand-alone postseason's game is a day game whatever the last match was, and the set-up lets go of the computer
 // club's own count of the uniforms it has worn once it has drawn from it.
-TEST_F(PostseasonBracket, TheNextGamesSetUpStartsByDayAndLetsGoOfTheComputersUniformCounts) {
+TEST_F(PostseasonBracket, TheNextGamesSetUpStartsByDayWithItsPageSoundAndLetsGoOfTheComputersUniformCounts) {
     Postseason& postseason = StartPostseason(eTeam::SOL);
     GameSetup::Current().PrepareGame(postseason.HomeTeam(), postseason.AwayTeam(),
                                      postseason.CurrentUserTeam() == postseason.HomeTeam(), 9, false);
@@ -470,8 +471,15 @@ TEST_F(PostseasonBracket, TheNextGamesSetUpStartsByDayAndLetsGoOfTheComputersUni
     RunFor(5);
     ASSERT_TRUE(TeamUniformTimesWornData::HasBundle(computer));
 
-    probe::JumpToScreen(*this, eStandAlonePostSeasonGameSetupContext);
-    RunFor(60);
+    BootManager::GameFlow()->RequestContextTransition(eStandAlonePostSeasonGameSetupContext, {},
+                                                      framework::Device::LocalPadDevice1);
+    // The first statistics page comes up with its sound, as the player's page turns do.
+    bool turnedPage = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        turnedPage = turnedPage || UISound::IsPlaying(UISound::SoundType::eSelect, UISound::SoundEvent::eSwapHome);
+        RunFrame();
+    }
+    EXPECT_TRUE(turnedPage);
     EXPECT_TRUE(GameSetup::Current().GetDayTime());
     EXPECT_EQ(App::M().Settings().TimeOfDay().GetValue(), eDayOrNight::Day);
     EXPECT_FALSE(TeamUniformTimesWornData::HasBundle(computer));
