@@ -54,6 +54,7 @@
 #include "game/ui/framework/elements/ui_element.h"
 #include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/models/device_model.h"
+#include "game/ui/models/menu_model.h"
 #include "game/ui/models/popup_model.h"
 #include "game/ui/overlay/independant_menu_view.h"
 #include "game/ui/records/element_id.h"
@@ -1073,6 +1074,53 @@ TEST_F(RosterEditors, TheHubBringsTheCursorBackToTheTileLastPressedAndBackAlways
     EXPECT_EQ(UIElementID::Of(selected), eElementID::ManageRostersHub_Reserves);
     Press(Key::Escape);
     probe::WaitForScreen(*this, eTileMainMenuContext);
+}
+
+// A select with nothing selected records nothing; one on something that is no tile records it and leads nowhere;
+// neither, nor a back from another player's controller, takes the hub's keys away.
+TEST_F(RosterEditors, TheHubIgnoresASelectOnNoTileAndABackFromAnotherController) {
+    probe::BootToMainMenu(*this);
+    probe::ClickNode(*this, "Rosters");
+    probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+    RunSeconds(1.0f);
+    auto* view = UIScreenFactory::Get<ManageRostersHubView>(UIScreenID::eManageRostersHub);
+    ASSERT_TRUE(view != nullptr && view->UIView() != nullptr);
+    ManageRostersHubUIView& tiles = *view->UIView();
+    auto* controller = dynamic_cast<ManageRostersHubUIController*>(tiles.Controller());
+    ASSERT_NE(controller, nullptr);
+    const Device primary = App::M().Device().Primary();
+    engine::Node* lineups = tiles.GetButton(eElementID::ManageRostersHub_Lineups);
+    ASSERT_NE(lineups, nullptr);
+
+    struct Case {
+        std::string what;
+        engine::Node* selected;
+        bool isBack;
+        Device device;
+        eElementID recorded;
+    };
+    for (const Case& c : {
+             // A controller that has never moved over the hub has nothing selected.
+             Case{"select on nothing", nullptr, false, Device::LocalPadDevice4, eElementID::ManageRostersHub_Reserves},
+             Case{"select on the hub itself", &tiles.GetNode(), false, primary, eElementID::ManageRostersHub},
+             Case{"back from another controller", lineups, true, Device::LocalPadDevice3,
+                  eElementID::ManageRostersHub_Reserves},
+         }) {
+        SCOPED_TRACE(c.what);
+        App::M().Menu().SetButtonHit(eElementID::ManageRostersHub, eElementID::ManageRostersHub_Reserves);
+        UIKitExtensions::GetController(c.device)->SetCurrentSelection(c.selected);
+        const bool consumed =
+            c.isBack ? controller->HandleBackInput(&tiles, c.device, UIInputType::BACK, UIInputState::DOWN)
+                     : controller->HandleSelectInput(&tiles, c.device, UIInputType::SELECT, UIInputState::DOWN);
+        EXPECT_FALSE(consumed);
+        RunSeconds(0.5f);
+        EXPECT_EQ(App::M().Menu().GetButtonHit(eElementID::ManageRostersHub), c.recorded);
+        EXPECT_FALSE(tiles.Input().Suspended());
+        EXPECT_EQ(BootManager::GameFlow()->CurrentContextUid(), eManageGlobalRostersHubContext);
+    }
+    UIKitExtensions::GetController(primary)->SetCurrentSelection(lineups);
+    Press(Key::Enter);
+    probe::WaitForScreen(*this, eManageGlobalRostersHubLineupsContext);
 }
 
 TEST_F(RosterEditors, ADownloadThatEndsWithNothingToSayGivesTheHubsTilesTheirInputBack) {
