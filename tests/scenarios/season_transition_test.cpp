@@ -480,6 +480,17 @@ TEST_F(PostseasonBracket, TheNextGamesSetUpStartsByDayWithItsPageSoundAndLetsGoO
         RunFrame();
     }
     EXPECT_TRUE(turnedPage);
+    // The title bar names the game after the postseason's own mode.
+    const GameSetupScreenView* screen = UIScreenFactory::Get<GameSetupScreenView>(UIScreenID::ePostSeasonGameSetup);
+    ASSERT_TRUE(screen != nullptr && screen->UIObject() != nullptr);
+    const auto bars = screen->UIObject()->GetComponentsInChildren<TitleBarView>();
+    ASSERT_EQ(bars.size(), 1u);
+    const engine::Node* heading = bars.front()->GetNode().FindDescendant("Heading");
+    ASSERT_TRUE(heading != nullptr && heading->GetComponent<engine::Label>() != nullptr);
+    EXPECT_EQ(heading->GetComponent<engine::Label>()->Text(),
+              engine::ToUpper(engine::Localize("TitlebarPostseasonTodaysGame")));
+    EXPECT_TRUE(probe::TitlePathOf(screen).ends_with(engine::ToUpper(engine::Localize("FullPostSeasonLabel"))))
+        << probe::TitlePathOf(screen);
     EXPECT_TRUE(GameSetup::Current().GetDayTime());
     EXPECT_EQ(App::M().Settings().TimeOfDay().GetValue(), eDayOrNight::Day);
     EXPECT_FALSE(TeamUniformTimesWornData::HasBundle(computer));

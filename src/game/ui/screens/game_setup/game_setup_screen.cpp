@@ -50,6 +50,7 @@
 #include "game/ui/selection/ui_camera_controller.h"
 #include "game/ui/selection/ui_kit_extensions.h"
 #include "game/ui/steppers/ui_button_stepper.h"
+#include "game/ui/widgets/segment_ui_view.h"
 
 namespace game {
 
@@ -393,7 +394,11 @@ int FranchiseGameSetupVariables::DrawComputerUniformEntry(const std::vector<int>
 void FranchiseGameSetupVariables::OnCreate() {
     using enum TeamSelectUniformModel::eTeamSelectModelType;
     View = Screen();
-    ScreenParts::AddTitleBar(_titleBarAnchor, View ? View->Kind().titleKey : "SeasonHubTitle", true);
+    if (_titleBarAnchor) {
+        _titleBar =
+            SegmentUIViewManager::Instance().Instantiate<TitleBarView>(eElementID::SegmentTitleBar, _titleBarAnchor);
+        _titleBar->Init(View ? View->Kind().titleKey : FranchiseGameSetupView::kKind.titleKey, true);
+    }
     ScreenParts::AddSongBar(_songBarAnchor);
     SegmentUIViewManager& segments = SegmentUIViewManager::Instance();
     const auto* lighting = segments.Instantiate<LightingSegment>(eElementID::Segment3DLighting, _lightingAnchor);
@@ -406,6 +411,10 @@ void FranchiseGameSetupVariables::OnCreate() {
 void FranchiseGameSetupVariables::OnStart() {
     MenuUIView::OnStart();
     View = Screen();
+    // The template is made before its screen knows it, so only now is it known whose title it carries.
+    if (_titleBar) {
+        _titleBar->Init(View->Kind().titleKey, true);
+    }
     PrimaryDevice = View->GetPlayingUserDevice(PlayingUser::Player1);
     View->SetPrimaryDevice(PrimaryDevice);
     Init(View.Get());

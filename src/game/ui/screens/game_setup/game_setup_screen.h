@@ -22,6 +22,7 @@ namespace game {
 class GameSetupScreenView;
 class PopupUIView;
 class TeamSelectUniformModel;
+class TitleBarView;
 class UIButtonStepper;
 class UniformUIButtonStepperController;
 
@@ -187,6 +188,7 @@ private:
     engine::Routine FirstUpdate();
 
     engine::Ref<engine::Node> _titleBarAnchor;
+    engine::Ref<TitleBarView> _titleBar;
     engine::Ref<engine::Node> _songBarAnchor;
     engine::Ref<engine::Node> _lightingAnchor;
     engine::Ref<engine::Node> promptBar;
