@@ -1,12 +1,20 @@
 #include "game/derby/derby_timer.h"
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/core/global.h"
 #include "engine/core/lifetime/trackable.h"
 #include "engine/core/time/clocks.h"
 #include "engine/scene/scene.h"
 #include "game/boot/records/global_data.h"
+#include "game/derby/derby_constants.h"
 #include "game/derby/derby_game.h"
 #include "support/engine_test.h"
 
@@ -18,7 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// One countdown of a turn on a bare derby manager, with what it announced and when.
 class DerbyTurnClock : public EngineTest {
 protected:
-    DerbyTurnClock() {
+    explicit DerbyTurnClock(probe::RunOptions options = {}) : EngineTest(std::move(options)) {
         RunFrame();
         engine::CreateNode("Managers")->AddComponent<GlobalData>();
         derby = engine::CreateNode("Derby")->AddComponent<DerbyGame>();
@@ -86,6 +94,43 @@ INSTANTIATE_TEST_SUITE_P(Turns, DerbyTurnLengths,
                          ::testing::Values(TurnCase{240.0f, true}, TurnCase{180.0f, true}, TurnCase{120.0f, false},
                                            TurnCase{30.0f, false}));
 
+struct ShortTurnCase {
+    bool debugFlag;
+    bool tenSecondAutoWin;
+    float turn;
+    float restart;
+};
+
+/// The derby's short-turn switch, which only a debug build of the configuration obeys.
+class DerbyShortTurns : public DerbyTurnClock, public ::testing::WithParamInterface<ShortTurnCase> {
+protected:
+    DerbyShortTurns()
+        : DerbyTurnClock({.arguments = GetParam().debugFlag ? std::vector<std::string>{GlobalData::kDebugArgument}
+                                                            : std::vector<std::string>{}}) {
+        derby->_derbyConstants = std::make_shared<DerbyConstants>();
+        derby->_derbyConstants->TenSecondAutoWin = GetParam().tenSecondAutoWin;
+        RunFrame();
+    }
+};
+
+TEST_P(DerbyShortTurns, EveryCountdownOfATurnIsFifteenSecondsOnlyWithTheDebugFlagAndTheSwitch) {
+    const ShortTurnCase turn = GetParam();
+    Start(240.0f);
+    EXPECT_FLOAT_EQ(Remaining(), turn.turn - kFrame);
+    derby->SetDerbyGameTimeRemaining(kFrame * 0.5f);
+    RunFrames(2);
+    ASSERT_EQ(overs, 1);
+
+    // The clock that a time bonus leaves at the end of a turn starts again with what is left.
+    Start(100.0f);
+    EXPECT_FLOAT_EQ(Remaining(), turn.restart - kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, DerbyShortTurns,
+                         ::testing::Values(ShortTurnCase{true, true, 15.0f, 15.0f},
+                                           ShortTurnCase{false, true, 240.0f, 100.0f},
+                                           ShortTurnCase{true, false, 240.0f, 100.0f}));
+
 TEST_F(DerbyTurnClock, AFrameLongerThanTheTimeLeftStopsTheClockAtNothingAndTheTurnEndsInTheNextFrame) {
     Start(60.0f);
     RunFrames(10);
@@ -117,6 +162,50 @@ TEST_F(DerbyTurnClock, TheTickingRunsTenSecondsFromTheFirstFrameBelowElevenAndSt
     RunUntil([this] { return !Ticking(); }, "the end of the ticking", 11 * 60);
     EXPECT_NEAR(Remaining(), 1.0f, kFrame * 2.0f);
     RunUntil([this] { return overs > 0; }, "the end of the turn", 2 * 60);
+}
+
+TEST_F(DerbyTurnClock, TheLastSecondsTickTenTimesASecondApartAndCloseASecondAfterTheTenth) {
+    engine::SoundSamples samples;
+    samples.values.assign(static_cast<std::size_t>(samples.sampleRate / 4), 0);
+    const auto clip = std::make_shared<engine::SoundClip>(engine::EncodeSound(samples, engine::SoundFormat::Wav));
+    auto bank = std::make_shared<engine::SoundBank>();
+    for (const char* id : {"sfx_ui_ready", "sfx_ui_mainmenu_banner_hit_light"}) {
+        bank->items.push_back({.id = id, .category = "UI", .clips = {clip}});
+    }
+    engine::Audio& audio = engine::Global<engine::Audio>();
+    audio.AddBank(bank);
+
+    // The clock when each sound began.
+    std::vector<float> ticks;
+    std::vector<float> closes;
+    bool ticking = false;
+    bool closing = false;
+    Start(13.0f);
+    RunUntil(
+        [&] {
+            const bool tickNow = audio.IsPlaying("sfx_ui_ready");
+            const bool closeNow = audio.IsPlaying("sfx_ui_mainmenu_banner_hit_light");
+            if (tickNow && !ticking) {
+                ticks.push_back(Remaining());
+            }
+            if (closeNow && !closing) {
+                closes.push_back(Remaining());
+            }
+            ticking = tickNow;
+            closing = closeNow;
+            return overs > 0;
+        },
+        "the end of the turn", 15 * 60);
+    audio.RemoveBank(bank);
+
+    ASSERT_EQ(ticks.size(), 10u);
+    EXPECT_LT(ticks.front(), 11.0f);
+    EXPECT_GT(ticks.front(), 11.0f - kFrame * 1.5f) << "from the first frame below eleven";
+    for (std::size_t tick = 1; tick < ticks.size(); ++tick) {
+        EXPECT_NEAR(ticks[tick - 1] - ticks[tick], 1.0f, kFrame * 1.5f) << "tick " << tick;
+    }
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_NEAR(ticks.back() - closes.front(), 1.0f, kFrame * 1.5f);
 }
 
 TEST_F(DerbyTurnClock, ATimeBonusNearTheEndStopsTheTickingAndItStartsAgainFromTheTopBelowEleven) {
