@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/core/device.h"
+#include "game/ball/hit/batting_rumble.h"
 #include "game/ball/hit/hit_records.h"
 
 namespace game {
@@ -70,6 +71,9 @@ private:
 class DerbyBattingRumble {
 public:
     void InterpretHitResult(const DerbyHitInfoData& hitInfo);
+
+    /// This platform's vibration, which the derby never asks for.
+    std::unique_ptr<IRumbleActivator> rumbleActivator = std::make_unique<SilentRumbleActivator>();
 };
 
 /// Routes the two local controllers to whoever listens now: the batter, or a screen that waits for a press.
