@@ -22,6 +22,7 @@
 #include "game/boot/boot_manager.h"
 #include "game/boot/game_utils.h"
 #include "game/boot/records/global_data.h"
+#include "game/data/roster/roster_utils.h"
 #include "game/input/input_utils.h"
 #include "game/match/ball_game_model.h"
 #include "game/match/setup/game_setup.h"
@@ -589,6 +590,44 @@ TEST_F(Menus, ARosterDownloadCancelledAsItRunsSaysNothingAndTheTilesStillTakeACl
     EXPECT_EQ(Observe("popup"), "");
     probe::ClickNode(*this, "Rosters");
     probe::WaitForScreen(*this, eManageGlobalRostersHubContext);
+}
+
+// An update asked for without a handler of its own: only a failure is told, a new roster without a choice to make is
+// noted as one to offer, and anything but a refusal marks the rosters as checked.
+TEST_F(Menus, TheDefaultAnswerToARosterUpdateTellsOnlyAFailureAndNotesWhatCameIn) {
+    probe::BootToMainMenu(*this);
+    using Result = eRosterUpdateResult;
+    const struct {
+        Result result;
+        bool forceSelection;
+        std::string popup;
+        bool isChecked;
+        bool hasNewRoster;
+    } cases[] = {
+        {Result::RosterUpdated, false, "", true, true},
+        {Result::NoUpdateNeeded, true, "", true, false},
+        {Result::IncompatibleRoster, true, "RosterUpdateFailed", false, false},
+        {Result::Error, false, "RosterUpdateFailed", false, false},
+        {Result::UserRefusedUpdate, true, "", false, false},
+        {Result::None, true, "", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.result));
+        MultiplayerManager::Get().hasUpdatedRoster = false;
+        RosterUtils::SetHasDownloadableRoster(false);
+        RosterUpdateUIController::HandleRosterUpdateResult(c.result, eRosterUpdateError::None, true, 0, 0,
+                                                           c.forceSelection);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Observe("popup"), c.popup);
+        EXPECT_EQ(MultiplayerManager::Get().hasUpdatedRoster, c.isChecked);
+        EXPECT_EQ(RosterUtils::HasDownloadableRoster(), c.hasNewRoster);
+        if (!c.popup.empty()) {
+            RunSeconds(1.0f);
+            Press(Key::Enter);
+            RunUntil([this] { return Observe("popup").empty(); }, "the popup to close");
+        }
+    }
+    RosterUtils::SetHasDownloadableRoster(false);
 }
 
 // The press that closed a popup must not choose a tile: the tiles answer again only a moment after the menu has
