@@ -3,6 +3,7 @@
 #include "game/platform/downloads/roster_update_task.h"
 #include "game/ui/framework/controllers/ui_controller.h"
 #include "game/ui/popups/popup_data.h"
+#include "game/ui/records/popup_transition.h"
 
 namespace game {
 
