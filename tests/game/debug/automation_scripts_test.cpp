@@ -4,6 +4,10 @@
 #include "engine/scene/scene.h"
 #include "game/debug/automation/base_automation_script.h"
 #include "game/input/input_manager_abstraction_layer.h"
+#include "game/ui/framework/views/prefab_collection.h"
+#include "game/ui/framework/views/ui_screen_view_mgr.h"
+#include "game/ui/popups/generic_popup_view.h"
+#include "game/ui/records/ui_config.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -13,7 +17,7 @@ class OneRoutineScript : public BaseAutomationScript {
     ENGINE_DESCRIBED(OneRoutineScript);
 
 public:
-    enum class Walk { MainMenu, TeamSelection, MatchSetup };
+    enum class Walk { MainMenu, TeamSelection, MatchSetup, CloseDebugMenu };
 
     Walk walk = Walk::MainMenu;
 
@@ -30,6 +34,9 @@ protected:
             case Walk::MatchSetup:
                 AwaitMatchSetup();
                 co_await WaitForBackEndToLoad();
+                break;
+            case Walk::CloseDebugMenu:
+                co_await CloseDebugMenu();
                 break;
         }
         ScriptCompleted(true);
@@ -54,16 +61,51 @@ protected:
     std::optional<bool> RunSeconds(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * probe::kFramesPerSecond) && !_result; ++frame) {
             RunFrame();
-            _backPresses += InputManagerAbstractionLayer::Instance()->GetButtonDown(
-                InputUtils::GetInputName(InputUtils::eInput::UI_Back, 0));
+            ++_frames;
+            const InputManagerAbstractionLayer& inputs = *InputManagerAbstractionLayer::Instance();
+            _backPresses += inputs.GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_Back, 0));
+            _selectPresses += inputs.GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_Select, 0));
         }
         return _result;
     }
 
+    /// Puts up a generic popup made from an empty template, which names no popup.
+    void ShowBarePopup() {
+        engine::CreateNode("Managers")->AddComponent<PrefabCollection>();
+        engine::CreateNode("Layer")->SetTag(std::string(UITags::kMenuLayer));
+        engine::Node& bare = *engine::CreateNode("Popup");
+        bare.SetActive(false);
+        bare.AddComponent<GenericPopupVariables>();
+        _templates.MobilePrefabs.push_back({UIScreenID::eGenericPopup, &bare});
+        PrefabCollection::Instance()->InitLookup(&_templates);
+        UIScreenViewMgr& manager = UIScreenViewMgr::Instance();
+        manager.CreateScreen(UIScreenID::eGenericPopup, UITags::kMenuLayer);
+        manager.EnterScreen(UIScreenID::eGenericPopup, Device::LocalPadDevice1);
+        ASSERT_EQ(manager.VisibleScreens(), std::vector{UIScreenID::eGenericPopup});
+    }
+
+    UIScreenViewPrefabData _templates;
     engine::Ref<OneRoutineScript> _script;
     std::optional<bool> _result;
+    int _frames = 0;
     int _backPresses = 0;
+    int _selectPresses = 0;
 };
+
+TEST_F(AutomationScripts, WithTheDebugMenuClosedItsCloserEndsAtOnceWithoutAPress) {
+    Start(OneRoutineScript::Walk::CloseDebugMenu);
+    EXPECT_EQ(RunSeconds(1), true);
+    EXPECT_LE(_frames, 2);
+    EXPECT_EQ(_backPresses, 0);
+}
+
+TEST_F(AutomationScripts, APopupOtherThanTheQuitQuestionIsLookedAtEachFrameAndFailsTheScriptAfterTwentyLooks) {
+    ShowBarePopup();
+    Start(OneRoutineScript::Walk::MainMenu);
+    EXPECT_EQ(RunSeconds(2), false);
+    EXPECT_LE(_frames, 25);
+    EXPECT_EQ(_backPresses + _selectPresses, 0) << "such a popup is only read";
+}
 
 TEST_F(AutomationScripts, WithNoScreenUpTheWayToTheMainMenuPressesBackEveryThreeSecondsAndGivesUpAtTheTwentieth) {
     Start(OneRoutineScript::Walk::MainMenu);
