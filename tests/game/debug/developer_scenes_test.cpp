@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/global.h"
 #include "engine/input/devices.h"
 #include "engine/physics/physics.h"
@@ -251,6 +253,46 @@ TEST_F(OnlineBench, ThePadOfAnyControllerWalksTheMenusAndAHeldStickMovesOnceAQua
     Press("UI_Select_C0", 3.0f);
     EXPECT_EQ(bench.ActiveMenu().Selected(), "Join a friendly match") << "joining only logs";
     Press("UI_Back_C1", 3.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Ranked match");
+}
+
+TEST_F(OnlineBench, SelectAndBackOfEveryPadOfEveryControllerActOnceEach) {
+    for (const std::string& prefix : Multiplayer_test::Platforms()) {
+        for (int controller = 0; controller < 4; ++controller) {
+            SCOPED_TRACE(fmt::format("{}C{}", prefix, controller));
+            Press(fmt::format("{}UI_Select_C{}", prefix, controller).c_str(), 1.0f);
+            EXPECT_EQ(bench.ActiveMenu().Selected(), "Try to match");
+            Press(fmt::format("{}UI_Back_C{}", prefix, controller).c_str(), 1.0f);
+            EXPECT_EQ(bench.ActiveMenu().Selected(), "Ranked match");
+        }
+    }
+    InputManagerAbstractionLayer& inputs = *InputManagerAbstractionLayer::Instance();
+    inputs.BeginFrame();
+    inputs.AddInput("UI_Select_C0", 1.0f);
+    inputs.AddInput("PS3_UI_Select_C2", 1.0f);
+    bench.ReadInput(1.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Try to match") << "two pads pressed together are one press";
+    Press("X360_UI_Select_C1", 1.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Try to match") << "matchmaking keeps the ranked menu";
+}
+
+TEST_F(OnlineBench, HostingAFriendlyMatchWaitsOnItsOwnScreenAndBackReturnsToAFreshFriendlyMenu) {
+    InputManagerAbstractionLayer& inputs = *InputManagerAbstractionLayer::Instance();
+    inputs.BeginFrame();
+    inputs.AddInput("AnalogVertical_C0", -1.0f);
+    bench.ReadInput(1.0f);
+    Press("UI_Select_C0", 1.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Host a friendly match");
+    Press("UI_Select_C0", 1.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "") << "the hosting screen has no buttons";
+    Press("UI_Select_C0", 1.0f);
+    inputs.BeginFrame();
+    inputs.AddInput("AnalogVertical_C0", -1.0f);
+    bench.ReadInput(2.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "") << "Select and the stick do nothing there";
+    Press("UI_Back_C0", 2.0f);
+    EXPECT_EQ(bench.ActiveMenu().Selected(), "Host a friendly match");
+    Press("UI_Back_C0", 2.0f);
     EXPECT_EQ(bench.ActiveMenu().Selected(), "Ranked match");
 }
 
