@@ -2,12 +2,16 @@
 
 #include "engine/core/data/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/label.h"
 #include "game/debug/automation/base_automation_script.h"
 #include "game/input/input_manager_abstraction_layer.h"
 #include "game/ui/framework/views/prefab_collection.h"
+#include "game/ui/framework/views/ui_screen_factory.h"
 #include "game/ui/framework/views/ui_screen_view_mgr.h"
 #include "game/ui/popups/generic_popup_view.h"
 #include "game/ui/records/ui_config.h"
+#include "game/ui/screens/preparation/teams/team_selection_prefab_variables.h"
+#include "game/ui/screens/preparation/teams/team_selection_view.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -17,7 +21,7 @@ class OneRoutineScript : public BaseAutomationScript {
     ENGINE_DESCRIBED(OneRoutineScript);
 
 public:
-    enum class Walk { MainMenu, TeamSelection, MatchSetup, CloseDebugMenu };
+    enum class Walk { MainMenu, TeamSelection, MatchSetup, CloseDebugMenu, TeamStrings };
 
     Walk walk = Walk::MainMenu;
 
@@ -38,6 +42,9 @@ protected:
             case Walk::CloseDebugMenu:
                 co_await CloseDebugMenu();
                 break;
+            case Walk::TeamStrings:
+                SetTeamStrings();
+                break;
         }
         ScriptCompleted(true);
     }
@@ -54,7 +61,10 @@ protected:
         _script = driver.GetNode().AddComponent<OneRoutineScript>();
         _script->walk = walk;
         _script->ScriptComplete.Add(&driver, &AutomationManager::OnScriptComplete);
-        _script->ScriptComplete.Add(this, [this](IAutomationScript*, bool isSuccess) { _result = isSuccess; });
+        _script->ScriptComplete.Add(this, [this](IAutomationScript*, bool isSuccess) {
+            _result = isSuccess;
+            _clubs = {_script->TeamLeft, _script->TeamRight};
+        });
     }
 
     /// Game seconds until the script reported, with its result.
@@ -67,6 +77,26 @@ protected:
             _selectPresses += inputs.GetButtonDown(InputUtils::GetInputName(InputUtils::eInput::UI_Select, 0));
         }
         return _result;
+    }
+
+    /// Makes a team selection from an empty template, whose club names are these labels.
+    void MakeTeamSelection(std::string_view left, std::string_view right) {
+        engine::CreateNode("Managers")->AddComponent<PrefabCollection>();
+        engine::CreateNode("Layer")->SetTag(std::string(UITags::kMenuLayer));
+        engine::Node& bare = *engine::CreateNode("TeamSelection");
+        bare.SetActive(false);
+        bare.AddComponent<TeamSelectionPrefabVariables>();
+        _templates.MobilePrefabs.push_back({UIScreenID::eTeamSelection, &bare});
+        PrefabCollection::Instance()->InitLookup(&_templates);
+        UIScreenViewMgr::Instance().CreateScreen(UIScreenID::eTeamSelection, UITags::kMenuLayer);
+        const TeamSelectionView* view = UIScreenFactory::TeamSelectionViewInstance();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->PrefabVariables(), nullptr);
+        for (auto [side, text] : {std::pair{&view->PrefabVariables()->player1, left},
+                                  std::pair{&view->PrefabVariables()->player2, right}}) {
+            side->teamName = engine::CreateNode("Name")->AddComponent<engine::Label>();
+            side->teamName->SetText(std::string(text));
+        }
     }
 
     /// Puts up a generic popup made from an empty template, which names no popup.
@@ -87,6 +117,9 @@ protected:
     UIScreenViewPrefabData _templates;
     engine::Ref<OneRoutineScript> _script;
     std::optional<bool> _result;
+    using Clubs = std::pair<std::string, std::string>;
+    /// The clubs that the script held when it reported.
+    Clubs _clubs;
     int _frames = 0;
     int _backPresses = 0;
     int _selectPresses = 0;
@@ -97,6 +130,17 @@ TEST_F(AutomationScripts, WithTheDebugMenuClosedItsCloserEndsAtOnceWithoutAPress
     EXPECT_EQ(RunSeconds(1), true);
     EXPECT_LE(_frames, 2);
     EXPECT_EQ(_backPresses, 0);
+}
+
+TEST_F(AutomationScripts, TheClubsOfTheTeamSelectionAreReadWithoutTheirBoldMarkup) {
+    Start(OneRoutineScript::Walk::TeamStrings);
+    EXPECT_EQ(RunSeconds(1), true);
+    EXPECT_EQ(_clubs, Clubs()) << "without a team selection nothing is read";
+    MakeTeamSelection("[B]Harbor[/B] [B]Gulls[/B]", "Pine Hill");
+    _result.reset();
+    Start(OneRoutineScript::Walk::TeamStrings);
+    EXPECT_EQ(RunSeconds(1), true);
+    EXPECT_EQ(_clubs, Clubs("Harbor Gulls", "Pine Hill"));
 }
 
 TEST_F(AutomationScripts, APopupOtherThanTheQuitQuestionIsLookedAtEachFrameAndFailsTheScriptAfterTwentyLooks) {
