@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/ball/trajectory/vozazezi_trajectory.h"
 #include "game/ball/types/ball_enums.h"
+#include "game/ball/types/no_doubter_constants.h"
 #include "game/ball/vozazezi.h"
 #include "game/data/players/positions.h"
 #include "game/fielding/fielder.h"
@@ -74,6 +77,27 @@ TEST_F(BattedBall, AHomeRunAtTheFoulPoleIsNeverANoDoubter) {
     EXPECT_TRUE(Model().FieldingMode());
 }
 
+// A home run that would not clear the wall on the lower line is played out like any other ball.
+TEST_F(BattedBall, AHomeRunThatOnlyJustClearsTheWallIsFielded) {
+    AwaitThePitch();
+    const VozazeziTrajectory path({.position = Ball().GetPosition(),
+                                   .velocity = Launch(125.0f, 30.0f, 45.0f),
+                                   .useSlowdownFactor = true,
+                                   .wasHit = true},
+                                  *Ball().Constants(), Model().fenceCollisionSystem.Get());
+    SharedNoDoubterCameraConstants& constants = *Model().NoDoubterCameraConstants();
+    const float threshold = constants.NoDoubterThreshold();
+    // The lower line meets the wall a metre above the ground.
+    constants.SetNoDoubterThreshold(path.GetPosition(path.FirstFenceTime()).y - 1.0f);
+    Hit(125.0f, 30.0f, 45.0f);
+    constants.SetNoDoubterThreshold(threshold);
+    ASSERT_TRUE(Ball().IsHomeRun());
+
+    EXPECT_FALSE(Model().IsNoDoubter());
+    EXPECT_TRUE(Model().FieldingMode());
+    EXPECT_TRUE(Model().IsPauseButtonPressAllowed());
+}
+
 // A ball far into the seats is left to the clock: it is never in play and nobody goes for it.
 TEST_F(BattedBall, AnExtremeFoulIsNeitherInPlayNorFielded) {
     Hit(112.0f, 28.0f, 97.0f);
@@ -81,6 +105,25 @@ TEST_F(BattedBall, AnExtremeFoulIsNeitherInPlayNorFielded) {
 
     EXPECT_FALSE(Model().FieldingMode());
     EXPECT_NE(Model().CurrentAtBat()->Result(), AtBat::AtBatResult::BallInPlay);
+}
+
+// The foul into the seats is counted against the batter first and only then is the ball dead.
+TEST_F(BattedBall, AnExtremeFoulIsCountedBeforeTheBallIsDead) {
+    Hit(112.0f, 28.0f, 97.0f);
+    ASSERT_TRUE(Model().IsExtremeFoul());
+    ASSERT_EQ(Model().CurrentAtBat()->Strikes(), 0);
+
+    std::optional<int> strikesWhenDead;
+    eDeadBallType deadBall = eDeadBallType::None;
+    Model().OnBallDead.Add(this, [&](eDeadBallType type) {
+        strikesWhenDead = Model().CurrentAtBat()->Strikes();
+        deadBall = type;
+    });
+    RunUntil([&] { return strikesWhenDead.has_value(); }, "the dead ball", 60 * 20);
+    Model().OnBallDead.RemoveAll(this);
+
+    EXPECT_EQ(deadBall, eDeadBallType::Foul);
+    EXPECT_EQ(*strikesWhenDead, 1);
 }
 
 // Left field is the left side as the batter looks out, third base on it.
